@@ -1,0 +1,66 @@
+#include "platform/charset.h"
+
+#include <gtest/gtest.h>
+
+namespace velund {
+namespace {
+
+TEST(Charset, TableHasTwentyItemsWithOtherLast) {
+    const auto& t = charsetTable();
+    EXPECT_STREQ(t[0].name, "Default");
+    EXPECT_EQ(t[0].code, 1);
+    EXPECT_STREQ(t[15].name, "Cyrillic(Russian)");
+    EXPECT_EQ(t[15].code, 204);
+    EXPECT_STREQ(t[17].name, "Eruropean");
+    EXPECT_STREQ(t[19].name, "Other");
+}
+
+TEST(Charset, ItemOfCode) {
+    EXPECT_EQ(charsetItemOf(204), 15);
+    EXPECT_EQ(charsetItemOf(0), 1);
+    EXPECT_EQ(charsetItemOf(255), 18);
+    EXPECT_EQ(charsetItemOf(254), kCharsetOtherItem);
+    EXPECT_EQ(charsetItemOf(-1), kCharsetOtherItem);
+}
+
+TEST(Charset, DecodesOneByteThroughTheCodePage) {
+    struct Case {
+        std::uint8_t byte;
+        int charset;
+        char32_t expected;
+    };
+    const Case cases[] = {
+        {0xC1, 204, U'Б'},    {0xC1, 1, U'Б'},      {0xC1, 161, U'Α'},   {0xC0, 0, U'À'},
+        {0xE0, 177, U'א'},    {0x80, 255, U'А'},    {0xC8, 238, U'Č'},   {0xA1, 222, U'ก'},
+        {0xB1, 128, U'ｱ'},    {0x41, 134, U'A'},    {0xD0, 162, U'Ğ'},   {0xC7, 178, U'ا'},
+    };
+    for (const Case& c : cases) {
+        auto got = decodeByte(c.byte, c.charset);
+        ASSERT_TRUE(got.has_value()) << int(c.byte) << " charset " << c.charset;
+        EXPECT_EQ(*got, c.expected) << int(c.byte) << " charset " << c.charset;
+    }
+    EXPECT_FALSE(decodeByte(0x81, 128).has_value());  // Shift-JIS lead byte
+    EXPECT_FALSE(decodeByte(0x98, 204).has_value());  // unassigned in 1251
+}
+
+TEST(Charset, SystemCodePageRoundTrip) {
+    EXPECT_EQ(systemByteOf(U'Ж'), 0xC6);
+    EXPECT_EQ(systemByteOf(U'«'), 0xAB);
+    EXPECT_EQ(systemByteOf(U'№'), 0xB9);
+    EXPECT_FALSE(systemByteOf(U'€' + 1).has_value());
+    EXPECT_FALSE(systemByteOf(U'Ω').has_value());
+    for (int b = 0; b < 256; ++b) {
+        if (auto c = systemCharOf(static_cast<std::uint8_t>(b))) EXPECT_EQ(systemByteOf(*c), b);
+    }
+}
+
+TEST(Charset, Utf8RoundTripAndInvalidBytes) {
+    const std::string text = "Печать \xE2\x98\x85 A\xF0\x9F\x98\x80";
+    EXPECT_EQ(utf32ToUtf8(utf8ToUtf32(text)), text);
+    EXPECT_EQ(utf8ToUtf32("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(utf8ToUtf32("\xC0\x80"), U"\uFFFD\uFFFD");  // overlong NUL
+    EXPECT_EQ(utf8ToUtf32("\xE2\x98"), U"\uFFFD\uFFFD");  // truncated
+}
+
+}  // namespace
+}  // namespace velund
