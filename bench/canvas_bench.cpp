@@ -48,7 +48,8 @@ void BM_PixelReadWrite(benchmark::State& state) {
     Bitmap b(1000, 1000, PixelFormat::Rgb16, 0xFDFDFD);
     for (auto _ : state) {
         for (int y = 0; y < 1000; ++y)
-            for (int x = 0; x < 1000; ++x) b.setPixel(x, y, b.pixel(x, y) ^ 0x010101);
+            for (int x = 0; x < 1000; ++x)
+                b.setPixel(x, y, b.pixel(x, y) ^ 0x010101);
         benchmark::DoNotOptimize(b.pixels().data());
     }
     state.SetItemsProcessed(state.iterations() * 1000000);

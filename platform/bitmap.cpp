@@ -12,7 +12,8 @@ Bitmap::Bitmap(int width, int height, PixelFormat format, Color fill) : format_(
 void Bitmap::setFormat(PixelFormat format) {
     format_ = format;
     if (isMono()) {
-        for (Color& c : data_) c = toMono(c);
+        for (Color& c : data_)
+            c = toMono(c);
     }
 }
 
@@ -32,6 +33,8 @@ void Bitmap::resize(int width, int height) {
     height_ = height;
 }
 
-void Bitmap::fill(Color c) { std::fill(data_.begin(), data_.end(), store(c)); }
+void Bitmap::fill(Color c) {
+    std::fill(data_.begin(), data_.end(), store(c));
+}
 
 }  // namespace velund

@@ -21,7 +21,7 @@ namespace velund {
 enum class PixelFormat : int { Mono1 = 1, Rgb16 = 16, Rgb32 = 32 };
 
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgb32, Color fill = kWhite);
 
@@ -59,7 +59,7 @@ public:
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
+  private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;

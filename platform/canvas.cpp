@@ -53,22 +53,31 @@ void applyRop(RasterOp op, Color* dst, const Color* src, long long from, long lo
     if (from >= to) return;
     if (!haveSource) {
         switch (op) {
-            case RasterOp::SrcAnd: return;  // AND with white keeps the destination
+            case RasterOp::SrcAnd:
+                return;  // AND with white keeps the destination
             case RasterOp::SrcCopy:
             case RasterOp::SrcPaint:
-            case RasterOp::Whiteness: std::fill(dst + from, dst + to, kWhite); return;
+            case RasterOp::Whiteness:
+                std::fill(dst + from, dst + to, kWhite);
+                return;
         }
         return;
     }
     switch (op) {
-        case RasterOp::SrcCopy: std::copy(src + from, src + to, dst + from); break;
+        case RasterOp::SrcCopy:
+            std::copy(src + from, src + to, dst + from);
+            break;
         case RasterOp::SrcAnd:
-            for (long long i = from; i < to; ++i) dst[i] &= src[i];
+            for (long long i = from; i < to; ++i)
+                dst[i] &= src[i];
             break;
         case RasterOp::SrcPaint:
-            for (long long i = from; i < to; ++i) dst[i] |= src[i];
+            for (long long i = from; i < to; ++i)
+                dst[i] |= src[i];
             break;
-        case RasterOp::Whiteness: std::fill(dst + from, dst + to, kWhite); break;
+        case RasterOp::Whiteness:
+            std::fill(dst + from, dst + to, kWhite);
+            break;
     }
 }
 
@@ -88,7 +97,8 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
     if (y1 > y2) std::swap(y1, y2);
     const Color c = bmp_->store(brush_);
     const int top = std::max(y1, 0), bottom = std::min(y2, bmp_->height());
-    for (int y = top; y < bottom; ++y) hline(y, x1, x2 - 1, c);
+    for (int y = top; y < bottom; ++y)
+        hline(y, x1, x2 - 1, c);
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
@@ -104,7 +114,8 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     const double a = static_cast<double>(w) / 2.0;
     const double b = static_cast<double>(h) / 2.0;
     const int top = static_cast<int>(std::max<long long>(y1, -1));
-    const int bottom = static_cast<int>(std::min<long long>(y2, bmp_->height() + 1LL));  // exclusive
+    const int bottom =
+        static_cast<int>(std::min<long long>(y2, bmp_->height() + 1LL));  // exclusive
     if (top >= bottom) return;
 
     auto spanOf = [&](long long y) -> Span {
@@ -222,7 +233,8 @@ void Canvas::polygon(std::span<const Point> points) {
                 if (a.y == b.y) continue;
                 const double ya = a.y, yb = b.y;
                 if ((yc >= ya && yc < yb) || (yc >= yb && yc < ya)) {
-                    crossings.push_back(a.x + (yc - ya) * (static_cast<double>(b.x) - a.x) / (yb - ya));
+                    crossings.push_back(a.x +
+                                        (yc - ya) * (static_cast<double>(b.x) - a.x) / (yb - ya));
                 }
             }
             std::sort(crossings.begin(), crossings.end());
@@ -241,7 +253,8 @@ void Canvas::polygon(std::span<const Point> points) {
     // Border: the closed outline with the pen.
     const Point saved = pos_;
     moveTo(points[n - 1].x, points[n - 1].y);
-    for (const Point& p : points) lineTo(p.x, p.y);
+    for (const Point& p : points)
+        lineTo(p.x, p.y);
     pos_ = saved;
 }
 
@@ -276,7 +289,8 @@ void Canvas::copyRect(int dx, int dy, int w, int h, const Bitmap& source, int sx
         applyRop(op, dst + lo, src, 0, hi - lo, src != nullptr);
         applyRop(op, dst, nullptr, hi, n, false);
         if (mono) {
-            for (long long x = 0; x < n; ++x) dst[x] = toMono(dst[x]);
+            for (long long x = 0; x < n; ++x)
+                dst[x] = toMono(dst[x]);
         }
     }
 }
@@ -330,13 +344,22 @@ void Canvas::stretchCopy(int dx, int dy, int dw, int dh, const Bitmap& source, i
         for (long long x = x0; x < x1; ++x) {
             const auto [ca, cb] = colRange[static_cast<std::size_t>(x - x0)];
             Color s = kWhite;
-            for (long long c = ca; c < cb; ++c) s &= merged[c - srcLo];
+            for (long long c = ca; c < cb; ++c)
+                s &= merged[c - srcLo];
             Color d = dst[x];
             switch (op) {
-                case RasterOp::SrcCopy: d = s; break;
-                case RasterOp::SrcAnd: d &= s; break;
-                case RasterOp::SrcPaint: d |= s; break;
-                case RasterOp::Whiteness: d = kWhite; break;
+                case RasterOp::SrcCopy:
+                    d = s;
+                    break;
+                case RasterOp::SrcAnd:
+                    d &= s;
+                    break;
+                case RasterOp::SrcPaint:
+                    d |= s;
+                    break;
+                case RasterOp::Whiteness:
+                    d = kWhite;
+                    break;
             }
             dst[x] = mono ? toMono(d) : d;
         }
@@ -346,7 +369,8 @@ void Canvas::stretchCopy(int dx, int dy, int dw, int dh, const Bitmap& source, i
 void Canvas::drawTransparent(int x, int y, const Bitmap& source, Color transparent) {
     transparent &= 0xFFFFFF;
     const long long x0 = std::max<long long>(x, 0);
-    const long long x1 = std::min<long long>(static_cast<long long>(x) + source.width(), bmp_->width());
+    const long long x1 =
+        std::min<long long>(static_cast<long long>(x) + source.width(), bmp_->width());
     const long long y0 = std::max<long long>(y, 0);
     const long long y1 =
         std::min<long long>(static_cast<long long>(y) + source.height(), bmp_->height());
@@ -384,8 +408,10 @@ void Canvas::floodFill(int x, int y, Color surface) {
         Color* row = bmp_->row(p.y);
         if (row[p.x] != surface) continue;
         int l = p.x, r = p.x;
-        while (l > 0 && row[l - 1] == surface) --l;
-        while (r + 1 < w && row[r + 1] == surface) ++r;
+        while (l > 0 && row[l - 1] == surface)
+            --l;
+        while (r + 1 < w && row[r + 1] == surface)
+            ++r;
         std::fill(row + l, row + r + 1, fillColor);
         for (int ny : {p.y - 1, p.y + 1}) {
             if (ny < 0 || ny >= h) continue;

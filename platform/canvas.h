@@ -36,7 +36,7 @@ enum class RasterOp : std::uint32_t {
 };
 
 class Canvas {
-public:
+  public:
     explicit Canvas(Bitmap& target) : bmp_(&target) {}
 
     Bitmap& bitmap() { return *bmp_; }
@@ -90,7 +90,7 @@ public:
     // outside or not of that colour.
     void floodFill(int x, int y, Color surface);
 
-private:
+  private:
     void hline(int y, int x1, int x2, Color c);  // [x1, x2], clipped
 
     Bitmap* bmp_;

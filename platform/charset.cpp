@@ -18,8 +18,10 @@ using ByteTable = std::array<char32_t, 256>;
 // double-byte code page reports an incomplete sequence and stays undefined.
 ByteTable buildTable(const char* codePage) {
     ByteTable table;
-    for (int b = 0; b < 0x80; ++b) table[b] = static_cast<char32_t>(b);
-    for (int b = 0x80; b < 0x100; ++b) table[b] = kUndefined;
+    for (int b = 0; b < 0x80; ++b)
+        table[b] = static_cast<char32_t>(b);
+    for (int b = 0x80; b < 0x100; ++b)
+        table[b] = kUndefined;
     iconv_t cd = iconv_open("UTF-32LE", codePage);
     if (cd == reinterpret_cast<iconv_t>(-1)) return table;
     for (int b = 0x80; b < 0x100; ++b) {
@@ -94,23 +96,40 @@ int charsetItemOf(int code) {
 
 const char* codePageOf(int charset) {
     switch (charset) {
-        case 0: return "CP1252";
-        case 77: return "MACINTOSH";
-        case 128: return "CP932";
-        case 129: return "CP949";
-        case 130: return "JOHAB";
-        case 134: return "CP936";
-        case 136: return "CP950";
-        case 161: return "CP1253";
-        case 162: return "CP1254";
-        case 163: return "CP1258";
-        case 177: return "CP1255";
-        case 178: return "CP1256";
-        case 186: return "CP1257";
-        case 222: return "CP874";
-        case 238: return "CP1250";
-        case 255: return "CP866";
-        default: return kSystemCodePage;  // Default, Cyrillic and unknown codes
+        case 0:
+            return "CP1252";
+        case 77:
+            return "MACINTOSH";
+        case 128:
+            return "CP932";
+        case 129:
+            return "CP949";
+        case 130:
+            return "JOHAB";
+        case 134:
+            return "CP936";
+        case 136:
+            return "CP950";
+        case 161:
+            return "CP1253";
+        case 162:
+            return "CP1254";
+        case 163:
+            return "CP1258";
+        case 177:
+            return "CP1255";
+        case 178:
+            return "CP1256";
+        case 186:
+            return "CP1257";
+        case 222:
+            return "CP874";
+        case 238:
+            return "CP1250";
+        case 255:
+            return "CP866";
+        default:
+            return kSystemCodePage;  // Default, Cyrillic and unknown codes
     }
 }
 
@@ -147,7 +166,11 @@ std::u32string utf8ToUtf32(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
         const auto b0 = static_cast<unsigned char>(s[i]);
-        int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+        int len = b0 < 0x80           ? 1
+                  : (b0 >> 5) == 0x6  ? 2
+                  : (b0 >> 4) == 0xE  ? 3
+                  : (b0 >> 3) == 0x1E ? 4
+                                      : 0;
         char32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
         bool ok = len > 0 && i + len <= s.size();
         for (int k = 1; ok && k < len; ++k) {

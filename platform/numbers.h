@@ -12,6 +12,8 @@ inline long long roundHalfEven(double v) {
 }
 
 // Integer division truncating toward zero (C++'s own '/' on integers).
-constexpr long long divTrunc(long long a, long long b) { return a / b; }
+constexpr long long divTrunc(long long a, long long b) {
+    return a / b;
+}
 
 }  // namespace velund

@@ -32,7 +32,8 @@ Box inkBox(const Bitmap& b, Color bg = kBg) {
 
 int countColor(const Bitmap& b, Color c) {
     int n = 0;
-    for (Color p : b.pixels()) n += p == c;
+    for (Color p : b.pixels())
+        n += p == c;
     return n;
 }
 
@@ -109,7 +110,8 @@ TEST(Canvas, EllipseFillsItsBoxWithoutRightAndBottomEdges) {
         c.ellipse(k.x1, k.y1, k.x2, k.y2);
         const int l = std::min(k.x1, k.x2), r = std::max(k.x1, k.x2) - 1;
         const int t = std::min(k.y1, k.y2), bo = std::max(k.y1, k.y2) - 1;
-        EXPECT_EQ(inkBox(b), (Box{l, t, r, bo})) << k.x1 << "," << k.y1 << "," << k.x2 << "," << k.y2;
+        EXPECT_EQ(inkBox(b), (Box{l, t, r, bo}))
+            << k.x1 << "," << k.y1 << "," << k.x2 << "," << k.y2;
         // Symmetric about both axes of the box.
         for (int y = t; y <= bo; ++y)
             for (int x = l; x <= r; ++x) {
@@ -203,7 +205,8 @@ TEST(Canvas, LineReachingFarOutsideIsClipped) {
     c.setPenColor(kPen);
     c.moveTo(-2000000000, 25);
     c.lineTo(2000000000, 25);
-    for (int x = 0; x < 50; ++x) EXPECT_EQ(b.pixel(x, 25), kPen);
+    for (int x = 0; x < 50; ++x)
+        EXPECT_EQ(b.pixel(x, 25), kPen);
     EXPECT_EQ(countColor(b, kPen), 50);
     c.moveTo(INT32_MIN, INT32_MIN);
     c.lineTo(INT32_MAX, INT32_MAX);  // must finish quickly
@@ -228,7 +231,8 @@ TEST(Canvas, PolygonInteriorMatchesEvenOddReference) {
     std::uniform_int_distribution<int> coord(-5, 45);
     for (int iter = 0; iter < 200; ++iter) {
         std::vector<Point> poly(3 + iter % 6);
-        for (Point& p : poly) p = {coord(rng), coord(rng)};
+        for (Point& p : poly)
+            p = {coord(rng), coord(rng)};
         Bitmap b(40, 40, PixelFormat::Rgb32, kBg);
         Canvas c(b);
         c.setBrushColor(kInk);
@@ -335,9 +339,11 @@ TEST(Canvas, BlockCopyClipsAndTreatsMissingSourceAsWhite) {
 
 TEST(Canvas, BlockCopyOntoItselfOverlapping) {
     Bitmap b(6, 1, PixelFormat::Rgb32);
-    for (int x = 0; x < 6; ++x) b.setPixel(x, 0, static_cast<Color>(x));
+    for (int x = 0; x < 6; ++x)
+        b.setPixel(x, 0, static_cast<Color>(x));
     Canvas(b).copyRect(1, 0, 5, 1, b, 0, 0, RasterOp::SrcCopy);
-    for (int x = 1; x < 6; ++x) EXPECT_EQ(b.pixel(x, 0), static_cast<Color>(x - 1));
+    for (int x = 1; x < 6; ++x)
+        EXPECT_EQ(b.pixel(x, 0), static_cast<Color>(x - 1));
 }
 
 TEST(Canvas, CopyIntoMonoBitmapKeepsTwoColours) {
@@ -375,8 +381,10 @@ TEST(Canvas, StretchEnlargingRepeatsAndAndsIntoTarget) {
     Bitmap dst(6, 2, PixelFormat::Rgb32, 0x00FFFF);
     Canvas(dst).stretchCopy(0, 0, 6, 2, src, 0, 0, 2, 1, RasterOp::SrcAnd);
     for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(dst.pixel(x, y), kBlack);
-        for (int x = 3; x < 6; ++x) EXPECT_EQ(dst.pixel(x, y), 0x00FFFFu);
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(dst.pixel(x, y), kBlack);
+        for (int x = 3; x < 6; ++x)
+            EXPECT_EQ(dst.pixel(x, y), 0x00FFFFu);
     }
     // Non-positive extents do nothing.
     Canvas(dst).stretchCopy(0, 0, 0, 2, src, 0, 0, 2, 1, RasterOp::Whiteness);

@@ -30,9 +30,9 @@ TEST(Charset, DecodesOneByteThroughTheCodePage) {
         char32_t expected;
     };
     const Case cases[] = {
-        {0xC1, 204, U'Б'},    {0xC1, 1, U'Б'},      {0xC1, 161, U'Α'},   {0xC0, 0, U'À'},
-        {0xE0, 177, U'א'},    {0x80, 255, U'А'},    {0xC8, 238, U'Č'},   {0xA1, 222, U'ก'},
-        {0xB1, 128, U'ｱ'},    {0x41, 134, U'A'},    {0xD0, 162, U'Ğ'},   {0xC7, 178, U'ا'},
+        {0xC1, 204, U'Б'}, {0xC1, 1, U'Б'},   {0xC1, 161, U'Α'}, {0xC0, 0, U'À'},
+        {0xE0, 177, U'א'}, {0x80, 255, U'А'}, {0xC8, 238, U'Č'}, {0xA1, 222, U'ก'},
+        {0xB1, 128, U'ｱ'}, {0x41, 134, U'A'}, {0xD0, 162, U'Ğ'}, {0xC7, 178, U'ا'},
     };
     for (const Case& c : cases) {
         auto got = decodeByte(c.byte, c.charset);
@@ -57,7 +57,9 @@ TEST(Charset, SystemCodePageRoundTrip) {
 TEST(Charset, Utf8RoundTripAndInvalidBytes) {
     const std::string text = "Печать \xE2\x98\x85 A\xF0\x9F\x98\x80";
     EXPECT_EQ(utf32ToUtf8(utf8ToUtf32(text)), text);
-    EXPECT_EQ(utf8ToUtf32("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(utf8ToUtf32("a\xFF"
+                          "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(utf8ToUtf32("\xC0\x80"), U"\uFFFD\uFFFD");  // overlong NUL
     EXPECT_EQ(utf8ToUtf32("\xE2\x98"), U"\uFFFD\uFFFD");  // truncated
 }
