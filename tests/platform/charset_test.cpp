@@ -50,7 +50,9 @@ TEST(Charset, SystemCodePageRoundTrip) {
     EXPECT_FALSE(systemByteOf(U'€' + 1).has_value());
     EXPECT_FALSE(systemByteOf(U'Ω').has_value());
     for (int b = 0; b < 256; ++b) {
-        if (auto c = systemCharOf(static_cast<std::uint8_t>(b))) EXPECT_EQ(systemByteOf(*c), b);
+        if (auto c = systemCharOf(static_cast<std::uint8_t>(b))) {
+            EXPECT_EQ(systemByteOf(*c), b);
+        }
     }
 }
 
