@@ -1,0 +1,65 @@
+// ProgressReporter: the status-bar texts of long work, "prefix + percent + %".
+//
+// Call order:
+//  1. setEnabled(true) for work whose progress is shown (a full-resolution
+//     render, a finishing tool); while disabled nothing is produced.
+//  2. setPrefix("Размытие: ") when a stage starts.
+//  3. report(done, total) as often as convenient: the text
+//     prefix + (done * 100 div total) + "%" reaches the sink only when it
+//     differs from the last text sent, so per-pixel calls cost no UI work.
+//  4. clear() at the end: the sink receives the empty text.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace velund {
+
+class ProgressReporter {
+public:
+    using Sink = std::function<void(const std::string&)>;
+
+    explicit ProgressReporter(Sink sink = {}) : sink_(std::move(sink)) {}
+
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool enabled() const { return enabled_; }
+
+    void setPrefix(std::string prefix) { prefix_ = std::move(prefix); }
+    const std::string& prefix() const { return prefix_; }
+
+    // A total of 0 or less reports 0 %.
+    void report(long long done, long long total) {
+        if (!enabled_) return;
+        const long long percent = total > 0 ? done * 100 / total : 0;
+        if (percent == lastPercent_ && prefix_ == lastPrefix_) return;
+        lastPercent_ = percent;
+        lastPrefix_ = prefix_;
+        publish(prefix_ + std::to_string(percent) + "%");
+    }
+
+    void clear() {
+        lastPercent_ = -1;
+        lastPrefix_.clear();
+        publish(std::string());
+    }
+
+    // The last text sent to the sink.
+    const std::string& text() const { return text_; }
+
+private:
+    void publish(std::string text) {
+        if (text == text_) return;
+        text_ = std::move(text);
+        if (sink_) sink_(text_);
+    }
+
+    Sink sink_;
+    bool enabled_ = false;
+    std::string prefix_;
+    std::string lastPrefix_;
+    long long lastPercent_ = -1;
+    std::string text_;
+};
+
+}  // namespace velund
