@@ -1,0 +1,243 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace velund::cli {
+
+namespace {
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : s) {
+        if (c == sep) {
+            parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur.push_back(c);
+        }
+    }
+    parts.push_back(cur);
+    return parts;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+double positive(double v, const std::string& what) {
+    if (!(v > 0)) throw UsageError(what + " must be greater than 0");
+    return v;
+}
+
+double nonNegative(double v, const std::string& what) {
+    if (v < 0) throw UsageError(what + " must not be negative");
+    return v;
+}
+
+ShapeOption parseShape(const std::string& value) {
+    const auto colon = value.find(':');
+    if (colon == std::string::npos)
+        throw UsageError("--shape expects KIND:VALUES, for example circle:19 (got '" + value +
+                         "')");
+    const std::string kind = lower(value.substr(0, colon));
+    const std::string rest = value.substr(colon + 1);
+    ShapeOption s;
+    if (kind == "circle") {
+        s.kind = ShapeOption::Kind::Circle;
+        s.radiusMm = positive(parseNumber(rest, "circle radius"), "circle radius");
+        s.radiusXMm = s.radiusYMm = s.radiusMm;
+    } else if (kind == "ellipse" || kind == "rect") {
+        const auto v = split(rest, ',');
+        if (v.size() != 2) throw UsageError("--shape " + kind + " expects two numbers, X,Y");
+        s.kind = kind == "ellipse" ? ShapeOption::Kind::Ellipse : ShapeOption::Kind::Rectangle;
+        s.radiusXMm = positive(parseNumber(v[0], kind + " half width"), kind + " half width");
+        s.radiusYMm = positive(parseNumber(v[1], kind + " half height"), kind + " half height");
+    } else if (kind == "polygon") {
+        const auto v = split(rest, ',');
+        if (v.size() != 2) throw UsageError("--shape polygon expects N,R");
+        s.kind = ShapeOption::Kind::Polygon;
+        s.corners = parseInt(v[0], "polygon corner count");
+        if (s.corners < 3 || s.corners > 100)
+            throw UsageError("polygon corner count must be 3 to 100");
+        s.radiusMm = positive(parseNumber(v[1], "polygon radius"), "polygon radius");
+        s.radiusXMm = s.radiusYMm = s.radiusMm;
+    } else if (kind == "polyline") {
+        s.kind = ShapeOption::Kind::Polyline;
+        for (const std::string& p : split(rest, ';')) {
+            if (p.empty()) continue;  // allows a trailing ';'
+            const auto xy = split(p, ',');
+            if (xy.size() != 2) throw UsageError("polyline point '" + p + "' is not X,Y");
+            s.points.push_back(
+                {parseNumber(xy[0], "polyline x"), parseNumber(xy[1], "polyline y")});
+        }
+        if (s.points.size() < 2) throw UsageError("a polyline needs at least two points");
+        if (s.points.size() > 999) throw UsageError("a polyline has at most 999 segments");
+    } else {
+        throw UsageError("unknown shape '" + kind +
+                         "' (use circle, ellipse, rect, polygon or polyline)");
+    }
+    return s;
+}
+
+unsigned parseInk(const std::string& value) {
+    std::string hex = value;
+    if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
+    unsigned rgbValue = 0;
+    const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), rgbValue, 16);
+    if (hex.size() != 6 || ec != std::errc() || end != hex.data() + hex.size())
+        throw UsageError("--ink expects a colour RRGGBB in hexadecimal (got '" + value + "')");
+    const unsigned r = (rgbValue >> 16) & 0xFF, g = (rgbValue >> 8) & 0xFF, b = rgbValue & 0xFF;
+    return r | (g << 8) | (b << 16);
+}
+
+}  // namespace
+
+double parseNumber(const std::string& text, const std::string& what) {
+    double v = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (text.empty() || ec != std::errc() || end != last || !std::isfinite(v))
+        throw UsageError(what + ": '" + text + "' is not a number");
+    return v;
+}
+
+int parseInt(const std::string& text, const std::string& what) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        throw UsageError(what + ": '" + text + "' is not a whole number");
+    return v;
+}
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError("option " + a + " needs a value");
+            return args[++i];
+        };
+        if (a == "-h" || a == "--help") {
+            o.help = true;
+        } else if (a == "-o" || a == "--output") {
+            o.outputPath = value();
+        } else if (a == "--size") {
+            o.sizePx = parseInt(value(), "--size");
+            if (o.sizePx < kMinSizePx || o.sizePx > kMaxSizePx)
+                throw UsageError("--size must be " + std::to_string(kMinSizePx) + " to " +
+                                 std::to_string(kMaxSizePx) + " pixels");
+        } else if (a == "--shape") {
+            o.shape = parseShape(value());
+        } else if (a == "--area") {
+            const int area = parseInt(value(), "--area");
+            if (area < 1 || area > 200) throw UsageError("--area must be 1 to 200 mm");
+            o.areaMm = area;
+        } else if (a == "--frame") {
+            const auto v = split(value(), ',');
+            if (v.size() != 3) throw UsageError("--frame expects LINE1,GAP,LINE2 in mm");
+            FrameLinesOption f;
+            f.line1Mm = nonNegative(parseNumber(v[0], "frame line 1"), "frame line 1");
+            f.gapMm = nonNegative(parseNumber(v[1], "frame gap"), "frame gap");
+            f.line2Mm = nonNegative(parseNumber(v[2], "frame line 2"), "frame line 2");
+            o.frameLines = f;
+        } else if (a == "--frame-pictures") {
+            const std::string v = value();
+            const auto parts = split(v, ',');
+            if (parts.size() < 2)
+                throw UsageError("--frame-pictures expects COUNT,THICKNESS[,BMP]");
+            FramePicturesOption f;
+            f.count = parseInt(parts[0], "picture count");
+            if (f.count < 1) throw UsageError("picture count must be at least 1");
+            f.thicknessMm = nonNegative(parseNumber(parts[1], "picture band thickness"),
+                                        "picture band thickness");
+            // The path may itself contain commas.
+            if (parts.size() > 2) f.bmpPath = v.substr(parts[0].size() + parts[1].size() + 2);
+            o.framePictures = f;
+        } else if (a == "--uniform") {
+            o.uniform = true;
+        } else if (a == "--no-uniform") {
+            o.uniform = false;
+        } else if (a == "--per-side") {
+            o.perSide = true;
+        } else if (a == "--ink") {
+            o.inkColor = parseInk(value());
+        } else if (a == "--bmp-bits") {
+            o.bmpBits = parseInt(value(), "--bmp-bits");
+            if (o.bmpBits != 16 && o.bmpBits != 24) throw UsageError("--bmp-bits must be 16 or 24");
+        } else if (a == "-q" || a == "--quiet") {
+            o.quiet = true;
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            throw UsageError("unknown option " + a + " (see --help)");
+        } else {
+            if (!o.designPath.empty()) throw UsageError("more than one design file given");
+            o.designPath = a;
+        }
+    }
+    if (o.help) return o;
+    if (o.outputPath.empty()) throw UsageError("no output file: give -o OUT.png or -o OUT.bmp");
+    const std::string ext = lower(o.outputPath);
+    if (endsWith(ext, ".png")) {
+        o.format = OutputFormat::Png;
+    } else if (endsWith(ext, ".bmp")) {
+        o.format = OutputFormat::Bmp;
+    } else {
+        throw UsageError("output file must end in .png or .bmp");
+    }
+    return o;
+}
+
+std::string usageText() {
+    return R"(Usage: velund-render [DESIGN] -o OUT.png|OUT.bmp [options]
+
+Renders a seal at full resolution: the start-up design, or DESIGN (a .q80
+parameter file), changed by the options below. Lengths are millimetres with
+'.' as the decimal separator.
+
+Output:
+  -o, --output FILE        picture to write; .png, or .bmp (16-bit by default)
+  --size N                 side of the square raster in pixels, 250..2800 (1000)
+  --bmp-bits 16|24         bits per pixel of BMP output (16)
+  -q, --quiet              no progress bar
+
+Outline:
+  --shape circle:R         circle of radius R
+  --shape ellipse:RX,RY    ellipse of half width RX and half height RY
+  --shape rect:A,B         rectangle of half width A and half height B
+  --shape polygon:N,R      regular polygon of N corners (3..100), circumradius R
+  --shape polyline:X1,Y1;X2,Y2;...
+                           free outline through the points (x right, y down,
+                           origin at the centre); closed back to the first point
+  --area MM                side of the drawing area, 1..200 mm (40)
+
+Frame:
+  --frame L1,GAP,L2        ring lines: outer thickness, gap, inner thickness
+  --frame-pictures COUNT,THICKNESS[,BMP]
+                           a band of COUNT pictures (the built-in triangle, or
+                           the black pixels of BMP) instead of ring lines
+  --uniform, --no-uniform  mitred corners between sides (on by default)
+  --per-side               COUNT pictures on every side of a segment outline
+
+Colour:
+  --ink RRGGBB             ink colour in hexadecimal (000000)
+
+  -h, --help               this text
+
+Exit status: 0 on success, 1 when rendering or writing fails, 2 on bad
+arguments.
+)";
+}
+
+}  // namespace velund::cli

@@ -1,0 +1,74 @@
+// Command-line options of velund-render.
+//
+// Numbers on the command line always use '.' as the decimal separator,
+// whatever the locale. Every malformed option raises UsageError with a
+// one-line message; the program reports it and exits with status 2.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velund::cli {
+
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ShapeOption {
+    enum class Kind { Circle, Ellipse, Rectangle, Polygon, Polyline };
+    Kind kind = Kind::Circle;
+    double radiusMm = 0;   // circle radius, polygon circumradius
+    double radiusXMm = 0;  // ellipse half width, rectangle half width
+    double radiusYMm = 0;  // ellipse half height, rectangle half height
+    int corners = 0;       // polygon
+    struct PointMm {
+        double x = 0, y = 0;
+    };
+    std::vector<PointMm> points;  // polyline corners
+};
+
+struct FrameLinesOption {
+    double line1Mm = 0, gapMm = 0, line2Mm = 0;
+};
+
+struct FramePicturesOption {
+    int count = 0;
+    double thicknessMm = 0;
+    std::string bmpPath;  // empty: the built-in picture
+};
+
+enum class OutputFormat { Png, Bmp };
+
+struct Options {
+    bool help = false;
+    std::string designPath;  // optional parameter file
+    std::string outputPath;
+    OutputFormat format = OutputFormat::Png;
+    int bmpBits = 16;  // BMP output: 16 (the raster's format) or 24
+    int sizePx = 1000;
+    std::optional<ShapeOption> shape;
+    std::optional<int> areaMm;
+    std::optional<FrameLinesOption> frameLines;
+    std::optional<FramePicturesOption> framePictures;
+    std::optional<bool> uniform;
+    std::optional<bool> perSide;
+    std::optional<unsigned> inkColor;  // 0x00BBGGRR
+    bool quiet = false;
+};
+
+inline constexpr int kMinSizePx = 250;
+inline constexpr int kMaxSizePx = 2800;
+
+// Parses argv[1..argc-1].
+Options parseOptions(const std::vector<std::string>& args);
+
+std::string usageText();
+
+// Strict number parsing for option values ("1.5", "-2", "40").
+double parseNumber(const std::string& text, const std::string& what);
+int parseInt(const std::string& text, const std::string& what);
+
+}  // namespace velund::cli

@@ -1,0 +1,81 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+namespace velund::cli {
+namespace {
+
+Options parse(std::initializer_list<const char*> args) {
+    return parseOptions(std::vector<std::string>(args.begin(), args.end()));
+}
+
+TEST(CliOptions, ParsesAFullCommandLine) {
+    const Options o = parse({"design.q80", "-o", "Seal.PNG", "--size", "2800", "--shape",
+                             "ellipse:20,12.5", "--area", "50", "--frame", "0.5,0.3,0.2",
+                             "--per-side", "--no-uniform", "--ink", "1a2B3c"});
+    EXPECT_EQ(o.designPath, "design.q80");
+    EXPECT_EQ(o.outputPath, "Seal.PNG");
+    EXPECT_EQ(o.format, OutputFormat::Png);
+    EXPECT_EQ(o.sizePx, 2800);
+    ASSERT_TRUE(o.shape);
+    EXPECT_EQ(o.shape->kind, ShapeOption::Kind::Ellipse);
+    EXPECT_DOUBLE_EQ(o.shape->radiusXMm, 20);
+    EXPECT_DOUBLE_EQ(o.shape->radiusYMm, 12.5);
+    EXPECT_EQ(o.areaMm, 50);
+    ASSERT_TRUE(o.frameLines);
+    EXPECT_DOUBLE_EQ(o.frameLines->gapMm, 0.3);
+    EXPECT_EQ(o.perSide, true);
+    EXPECT_EQ(o.uniform, false);
+    EXPECT_EQ(o.inkColor, 0x3C2B1Au);  // RRGGBB becomes 0x00BBGGRR
+}
+
+TEST(CliOptions, ShapesAndPictures) {
+    Options o =
+        parse({"-o", "a.bmp", "--shape", "polygon:6,18", "--frame-pictures", "40,1.5,my,pic.bmp"});
+    EXPECT_EQ(o.format, OutputFormat::Bmp);
+    EXPECT_EQ(o.shape->corners, 6);
+    EXPECT_DOUBLE_EQ(o.shape->radiusMm, 18);
+    EXPECT_EQ(o.framePictures->count, 40);
+    EXPECT_EQ(o.framePictures->bmpPath, "my,pic.bmp");
+    o = parse({"-o", "a.png", "--shape", "polyline:-10,-5;10,-5;0,8;"});
+    ASSERT_EQ(o.shape->points.size(), 3u);
+    EXPECT_DOUBLE_EQ(o.shape->points[2].y, 8);
+    EXPECT_EQ(parse({"--help"}).help, true);
+    EXPECT_EQ(parse({"-o", "x.png"}).sizePx, 1000);
+}
+
+TEST(CliOptions, BadInputIsAUsageError) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"-o", "a.png", "--size", "20"},
+        {"-o", "a.png", "--size", "2801"},
+        {"-o", "a.png", "--size", "12x"},
+        {"-o", "a.png", "--shape", "circle:abc"},
+        {"-o", "a.png", "--shape", "circle:-3"},
+        {"-o", "a.png", "--shape", "circle"},
+        {"-o", "a.png", "--shape", "star:5"},
+        {"-o", "a.png", "--shape", "polygon:2,10"},
+        {"-o", "a.png", "--shape", "rect:1"},
+        {"-o", "a.png", "--shape", "polyline:1,1"},
+        {"-o", "a.png", "--shape", "circle:nan"},
+        {"-o", "a.png", "--area", "0"},
+        {"-o", "a.png", "--frame", "1,2"},
+        {"-o", "a.png", "--frame", "-1,0,0"},
+        {"-o", "a.png", "--frame-pictures", "0,1"},
+        {"-o", "a.png", "--ink", "red"},
+        {"-o", "a.png", "--ink", "1234567"},
+        {"-o", "a.png", "--bogus"},
+        {"-o", "a.png", "--size"},
+        {"-o", "a.gif"},
+        {"--size", "300"},
+        {"a.q80", "b.q80", "-o", "x.png"},
+    };
+    for (const auto& args : bad) {
+        std::string line;
+        for (const auto& a : args)
+            line += a + " ";
+        EXPECT_THROW(parseOptions(args), UsageError) << line;
+    }
+}
+
+}  // namespace
+}  // namespace velund::cli
