@@ -385,15 +385,19 @@ Bitmap readBmpFile(const std::filesystem::path& path) {
                                                    : std::numeric_limits<std::uint64_t>::max();
 
     // The headers tell how much more to read; a short file is refused before
-    // its pixel rows are read, and the buffer only grows as bytes arrive.
+    // its pixel rows are read.
     std::vector<std::uint8_t> bytes;
     readUpTo(file.get(), bytes, kMaxHeadBytes, path);
     // Fewer bytes than asked for means the file ended.
     const std::uint64_t known =
         bytes.size() < kMaxHeadBytes ? bytes.size() : std::max<std::uint64_t>(size, bytes.size());
     const Layout layout = parseLayout(bytes, known);
-    if (layout.dataEnd > bytes.size())
+    if (layout.dataEnd > bytes.size()) {
+        // A regular file has been checked to hold the rows; a stream grows
+        // the buffer only as its bytes arrive.
+        if (S_ISREG(st.st_mode)) bytes.reserve(layout.dataEnd);
         readUpTo(file.get(), bytes, layout.dataEnd - bytes.size(), path);
+    }
     return readBmp(bytes);
 }
 

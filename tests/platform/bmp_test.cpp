@@ -137,6 +137,12 @@ Rows rowsOf(const Bitmap& b) {
     return rows;
 }
 
+// The colour a 16-bit file keeps: 5 bits per channel, widened again.
+Color quantised16(Color c) {
+    const auto q = [](int v) { return ((v >> 3) << 3) | (v >> 5); };
+    return rgb(q(redOf(c)), q(greenOf(c)), q(blueOf(c)));
+}
+
 constexpr Color kRed = rgb(255, 0, 0), kGreen = rgb(0, 255, 0), kBlue = rgb(0, 0, 255);
 
 // ---------------------------------------------------------------- reading
@@ -436,13 +442,20 @@ TEST(BmpRead, RejectsHostileFiles) {
 }
 
 // Seeded random damage to valid files: the reader either succeeds with a
-// sane bitmap or throws BmpError, and never reads outside the buffer (which
-// the sanitizer build checks).
+// sane bitmap that survives a write and read, or throws BmpError; it never
+// reads outside the buffer (which the sanitizer build checks).
 TEST(BmpRead, SurvivesRandomDamage) {
     const Bytes seeds[] = {
         valid24(),
         valid8(),
         valid16Masks(),
+        BmpBuilder{.width = 2,
+                   .height = 1,
+                   .bitsPerPixel = 16,
+                   .compression = 3,
+                   .masks = {0xF800, 0x07E0, 0x001F},
+                   .rows = {words16({0x0700, 0xFFFF})}}
+            .build(),
         BmpBuilder{.width = 9,
                    .height = 3,
                    .bitsPerPixel = 1,
@@ -518,6 +531,14 @@ TEST(BmpRead, SurvivesRandomDamage) {
                     ASSERT_TRUE(c == kBlack || c == kWhite);
                 }
             }
+            // Whatever is read is written back unchanged, except for the 5
+            // bits per channel a 16-bit file keeps.
+            Bitmap expected = b;
+            if (b.format() == PixelFormat::Rgb16) {
+                for (Color& c : expected.pixels())
+                    c = quantised16(c);
+            }
+            ASSERT_EQ(readBmp(writeBmp(b)), expected);
         } catch (const BmpError&) {
         }
     }
@@ -536,11 +557,6 @@ Bitmap sample(int width, int height, PixelFormat format, std::uint32_t seed) {
             b.setPixel(x, y, rng() & 0xFFFFFF);
     }
     return b;
-}
-
-Color quantised16(Color c) {
-    const auto q = [](int v) { return ((v >> 3) << 3) | (v >> 5); };
-    return rgb(q(redOf(c)), q(greenOf(c)), q(blueOf(c)));
 }
 
 TEST(BmpWrite, RoundTripsEveryDepthAndRowPadding) {
