@@ -166,7 +166,7 @@ Layout parseLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
     // Colour masks: inside the header from V2 on, else right after it.
     std::size_t tableStart = h + headerSize;
     if (bitfields) {
-        std::size_t maskAt = h + kInfoHeaderSize;
+        const std::size_t maskAt = h + kInfoHeaderSize;
         if (headerSize == kInfoHeaderSize) {
             tableStart += compression == kBiAlphaBitfields ? 16 : 12;
             if (head.size() < tableStart) truncated();

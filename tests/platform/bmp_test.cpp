@@ -347,6 +347,16 @@ Bytes valid16Masks() {
         .build();
 }
 
+Bytes valid32AlphaMasks() {
+    return BmpBuilder{.width = 1,
+                      .height = 1,
+                      .bitsPerPixel = 32,
+                      .compression = 6,
+                      .masks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+                      .rows = {words32({1})}}
+        .build();
+}
+
 TEST(BmpRead, RejectsHostileFiles) {
     const auto set32 = [](std::size_t at, std::uint32_t v) {
         return [=](Bytes& b) { put32(b, at, v); };
@@ -424,6 +434,12 @@ TEST(BmpRead, RejectsHostileFiles) {
              {"mask beyond 16 bits", set32(kInfoEnd + 4, 0x1F0000), "Invalid BMP colour masks"},
              {"pixel offset inside the masks", set32(kOffBits, kInfoEnd + 4),
               "Invalid BMP pixel data offset"},
+         }},
+        {valid32AlphaMasks,
+         {
+             {"pixel offset inside the alpha mask", set32(kOffBits, kInfoEnd + 12),
+              "Invalid BMP pixel data offset"},
+             {"alpha mask cut", cut(kInfoEnd + 14), "BMP file is truncated"},
          }},
     };
     for (const Family& family : families) {
