@@ -168,6 +168,7 @@ void RichTextDocument::append(std::u32string_view text, const CharFormat& format
 
 void RichTextDocument::setCharacter(std::size_t pos, char32_t ch) {
     if (pos >= text_.size()) return;
+    if (ch == U'\r') ch = U'\n';
     const bool breaks = text_[pos] == U'\n' || ch == U'\n';
     text_[pos] = ch;
     if (breaks) rebuildLineStarts();

@@ -147,7 +147,8 @@ class RichTextDocument {
                  const std::optional<CharFormat>& format = {});
     // Appends at the end; the selection stays where it is.
     void append(std::u32string_view text, const CharFormat& format);
-    // Replaces one character, keeping its format (pos < length()).
+    // Replaces one character, keeping its format (pos < length()); '\r' is
+    // stored as '\n'.
     void setCharacter(std::size_t pos, char32_t ch);
     void clear();  // removes all text; the default format stays
 
