@@ -1,0 +1,120 @@
+#include "platform/symbol_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "glyph_test_support.h"
+#include "platform/charset.h"
+#include "platform/font_engine.h"
+
+namespace velund {
+namespace {
+
+TEST(SymbolMap, NamesOfThePiFonts) {
+    EXPECT_EQ(symbolFontOf("Symbol"), SymbolFont::Symbol);
+    EXPECT_EQ(symbolFontOf("wingdings"), SymbolFont::Wingdings);
+    EXPECT_EQ(symbolFontOf("  WEBDINGS "), SymbolFont::Webdings);
+    EXPECT_EQ(symbolFontOf("Wingdings 2"), SymbolFont::None);
+    EXPECT_EQ(symbolFontOf("Symbola"), SymbolFont::None);
+    EXPECT_EQ(symbolFontOf(""), SymbolFont::None);
+}
+
+TEST(SymbolMap, BytesOfThePublishedEncodings) {
+    struct Case {
+        SymbolFont font;
+        std::uint8_t byte;
+        char32_t expected;
+    };
+    const Case cases[] = {
+        {SymbolFont::Symbol, 0x20, U' '},      {SymbolFont::Symbol, 0x41, U'Α'},
+        {SymbolFont::Symbol, 0x43, U'Χ'},      {SymbolFont::Symbol, 0x57, U'Ω'},
+        {SymbolFont::Symbol, 0x61, U'α'},      {SymbolFont::Symbol, 0x6A, U'ϕ'},
+        {SymbolFont::Symbol, 0x2D, U'−'},      {SymbolFont::Symbol, 0xA5, U'∞'},
+        {SymbolFont::Symbol, 0xB7, U'•'},      {SymbolFont::Symbol, 0xD6, U'√'},
+        {SymbolFont::Symbol, 0xE5, U'∑'},      {SymbolFont::Symbol, 0xF2, U'∫'},
+        {SymbolFont::Wingdings, 0x4A, U'☺'},   {SymbolFont::Wingdings, 0x6C, U'●'},
+        {SymbolFont::Wingdings, 0x6E, U'■'},   {SymbolFont::Wingdings, 0x76, U'❖'},
+        {SymbolFont::Wingdings, 0x81, U'①'},   {SymbolFont::Wingdings, 0x9F, U'•'},
+        {SymbolFont::Wingdings, 0xA7, U'▪'},   {SymbolFont::Wingdings, 0xB7, U'🕐'},
+        {SymbolFont::Wingdings, 0xD8, U'⮚'}, {SymbolFont::Wingdings, 0xE8, U'🡺'},
+        {SymbolFont::Wingdings, 0xF0, U'⇨'},   {SymbolFont::Wingdings, 0xFC, U'✔'},
+        {SymbolFont::Webdings, 0x3D, U'⏺'},  {SymbolFont::Webdings, 0x61, U'✔'},
+        {SymbolFont::Webdings, 0x6E, U'⬤'},    {SymbolFont::Webdings, 0xFF, U'🕊'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(symbolToUnicode(c.font, c.byte), c.expected)
+            << static_cast<int>(c.font) << " byte " << std::hex << int(c.byte);
+    }
+    EXPECT_FALSE(symbolToUnicode(SymbolFont::Symbol, 0x7F));
+    EXPECT_FALSE(symbolToUnicode(SymbolFont::Symbol, 0x90));
+    EXPECT_FALSE(symbolToUnicode(SymbolFont::Wingdings, 0x1F));
+    EXPECT_FALSE(symbolToUnicode(SymbolFont::None, 0x41));
+}
+
+// The seal's star kinds: a '*' typed in a text line is drawn as this code in
+// this font, charset 1.
+struct Star {
+    const char* font;
+    std::uint8_t code;
+    char32_t drawn;  // the character the engine must draw for it
+};
+constexpr Star kStars[] = {
+    {"Symbol", 0x2A, U'∗'},          {"Wingdings", 0xAB, U'★'},  {"Arial", 0x2A, U'*'},
+    {"Times New Roman", 0x2A, U'*'}, {"Arial", 0x95, U'•'},      {"Webdings", 0x6E, U'⬤'},
+    {"wingdings", 0x4E, U'☠'},       {"wingdings", 0x59, U'✡'},  {"wingdings", 0xA9, U'🟂'},
+    {"wingdings", 0xAA, U'✦'},       {"wingdings", 0xAC, U'✶'},  {"wingdings", 0xAD, U'✴'},
+    {"wingdings", 0xAE, U'✹'},       {"wingdings", 0xB2, U'⟡'},  {"wingdings", 0xB5, U'✪'},
+    {"wingdings", 0xB6, U'✰'},       {"Webdings", 0x3D, U'⏺'},
+};
+
+// The code as a character of the design's text: the system code page's
+// character for that byte.
+char32_t typed(std::uint8_t code) {
+    return systemCharOf(code).value_or(code);
+}
+
+TEST(StarTable, EveryStarMapsToItsShape) {
+    FontEngine engine;
+    for (const Star& s : kStars) {
+        const LogFont font{.faceName = s.font, .height = 60};
+        EXPECT_EQ(engine.drawnCodePoint(font, typed(s.code)), s.drawn)
+            << s.font << " " << std::hex << int(s.code);
+        // A pi font reads its private-use symbol code as the same byte.
+        if (symbolFontOf(s.font) != SymbolFont::None) {
+            EXPECT_EQ(engine.drawnCodePoint(font, 0xF000 + s.code), s.drawn) << s.font;
+        }
+        const GlyphSource source = engine.glyphSource(font, typed(s.code));
+        EXPECT_NE(source.glyphIndex, 0u)
+            << s.font << " " << std::hex << int(s.code) << " in " << source.family;
+    }
+}
+
+// Draws the 17 stars in a row of cells, checks each cell got ink, and writes
+// the picture where VELUND_STAR_TABLE names a file (a PPM).
+TEST(StarTable, EveryStarDrawsInk) {
+    FontEngine engine;
+    constexpr int kCell = 80;
+    constexpr Color kPaper = 0xFDFDFD;
+    Bitmap picture(kCell * 9, kCell * 2, PixelFormat::Rgb32, kPaper);
+    for (std::size_t i = 0; i < std::size(kStars); ++i) {
+        const Star& s = kStars[i];
+        const LogFont font{.faceName = s.font, .height = 64};
+        const int cx = static_cast<int>(i % 9) * kCell, cy = static_cast<int>(i / 9) * kCell;
+        Bitmap cell(kCell, kCell, PixelFormat::Rgb32, kPaper);
+        const int w = engine.measure(font, std::u32string(1, typed(s.code))).width;
+        engine.draw(cell, font, (kCell - w) / 2, 8, std::u32string(1, typed(s.code)), kBlack);
+        const test::InkBox box = test::inkBox(cell, kPaper);
+        EXPECT_GT(box.pixels, 10) << s.font << " " << std::hex << int(s.code);
+        for (int y = 0; y < kCell; ++y) {
+            for (int x = 0; x < kCell; ++x)
+                picture.setPixel(cx + x, cy + y, cell.pixel(x, y));
+        }
+    }
+    if (const char* path = std::getenv("VELUND_STAR_TABLE")) {
+        EXPECT_TRUE(test::writePpm(picture, path));
+    }
+}
+
+}  // namespace
+}  // namespace velund
