@@ -1,6 +1,7 @@
 #include "platform/glyph_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -71,15 +72,28 @@ void MonoRasterizer::fillOutline(FT_Outline& outline, double originX, double ori
     const int r1 = static_cast<int>(std::min<long>(rows, height0 - firstRow));
     const int c0 = static_cast<int>(std::max(0L, -firstColumn));
     const int c1 = static_cast<int>(std::min<long>(width, width0 - firstColumn));
+    if (c0 >= c1) return;
+    const int firstByte = c0 >> 3, lastByte = (c1 - 1) >> 3;
+    const unsigned leftMask = 0xFFu >> (c0 & 7);
+    const unsigned rightMask = (0xFFu << (7 - ((c1 - 1) & 7))) & 0xFFu;
     for (int r = r0; r < r1; ++r) {
         const unsigned char* src = buffer_.data() + static_cast<std::size_t>(r) * pitch;
         Color* dst = target.row(static_cast<int>(firstRow + r)) + firstColumn;
-        for (int c = c0; c < c1; ++c) {
-            if ((c & 7) == 0 && src[c >> 3] == 0 && c + 8 <= c1) {
-                c += 7;  // an empty byte
+        for (int byte = firstByte; byte <= lastByte; ++byte) {
+            unsigned bits = src[byte];
+            if (bits == 0) continue;
+            if (byte == firstByte) bits &= leftMask;
+            if (byte == lastByte) bits &= rightMask;
+            Color* out = dst + byte * 8;
+            if (bits == 0xFF) {
+                std::fill_n(out, 8, stored);
                 continue;
             }
-            if (src[c >> 3] & (0x80u >> (c & 7))) dst[c] = stored;
+            while (bits != 0) {
+                const int b = std::countl_zero(static_cast<unsigned char>(bits));
+                out[b] = stored;
+                bits &= ~(0x80u >> b);
+            }
         }
     }
 }
