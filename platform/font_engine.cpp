@@ -43,7 +43,7 @@ Layout layoutOf(const FaceMetrics& m, const LogFont& f) {
     if (f.height > 0) {
         l.cell = f.height;
         l.em = f.height * upem / units;
-        l.ascent = saturate(f.height * m.winAscent / units);
+        l.ascent = saturate(static_cast<double>(f.height) * m.winAscent / units);
     } else {
         l.em = f.height < 0 ? -static_cast<double>(f.height) : kDefaultEm;
         l.cell = saturate(l.em * units / upem);
