@@ -88,38 +88,55 @@ INSTANTIATE_TEST_SUITE_P(Escapements, Rotation,
                          ::testing::Values(0, 900, 1800, 2700, 450, 1350, 2250, 3150, -1, 899, 1799,
                                            347, -450, 5000));
 
-// Quarter turns put the cell exactly where GDI puts it: upright text right
-// of and below (x, y); at 90 degrees it reads upward, right of x and above y.
+// Quarter turns put the cell where GDI puts it: upright text right of and
+// below (x, y); at 90 degrees it reads upward, right of x and above y; and so
+// on. They stay on the pixel grid, so "H", which stands on the baseline,
+// ends exactly at the baseline, `ascent` pixels from the reference point.
 TEST(FontEngine, QuarterTurnsPlaceTheCellAroundTheReferencePoint) {
     struct Case {
         int escapement;
-        // expected ink box relative to the reference point, in units of the
-        // text width W and cell height H: [left, right] x [top, bottom]
-        double left, right, top, bottom;
+        // The ink box relative to the reference point in units of the text
+        // width W (along the baseline) and the cell height H.
+        int left, right, top, bottom;
     };
-    // Signs: 1 = +W or +H, -1 = -W or -H, 0 = at the reference point.
     const Case cases[] = {
-        {0, 0, 1, 0, 1},
-        {900, 0, 1, -1, 0},
+        {0, 0, 1, 0, 1},     // x .. x+W, y .. y+H
+        {900, 0, 1, -1, 0},  // x .. x+H, y-W .. y
         {1800, -1, 0, -1, 0},
         {2700, -1, 0, 0, 1},
     };
+    constexpr int kX = 150, kY = 140;
     for (const Case& c : cases) {
         LogFont font = arial(48);
         font.escapement = c.escapement;
         const TextExtent e = engine().measure(font, U"HH");
+        const int ascent = engine().metrics(font).ascent;
         const bool turned = c.escapement % 1800 != 0;
-        const double across = turned ? e.height : e.width;  // extent along x
-        const double down = turned ? e.width : e.height;    // extent along y
+        const int spanX = turned ? e.height : e.width;
+        const int spanY = turned ? e.width : e.height;
         Bitmap b(300, 300, PixelFormat::Rgb32, kPaper);
-        engine().draw(b, font, 150, 150, U"HH", kInk);
+        engine().draw(b, font, kX, kY, U"HH", kInk);
         const test::InkBox box = test::inkBox(b, kPaper);
         SCOPED_TRACE(c.escapement);
         ASSERT_FALSE(box.empty());
-        EXPECT_GE(box.left, 150 + std::min(c.left, c.right) * across - 1);
-        EXPECT_LE(box.right + 1, 150 + std::max(c.left, c.right) * across + 1);
-        EXPECT_GE(box.top, 150 + std::min(c.top, c.bottom) * down - 1);
-        EXPECT_LE(box.bottom + 1, 150 + std::max(c.top, c.bottom) * down + 1);
+        EXPECT_GE(box.left, kX + c.left * spanX - 1);
+        EXPECT_LE(box.right + 1, kX + c.right * spanX + 1);
+        EXPECT_GE(box.top, kY + c.top * spanY - 1);
+        EXPECT_LE(box.bottom + 1, kY + c.bottom * spanY + 1);
+        switch (c.escapement) {
+            case 0:
+                EXPECT_EQ(box.bottom + 1, kY + ascent);
+                break;
+            case 900:
+                EXPECT_EQ(box.right + 1, kX + ascent);
+                break;
+            case 1800:
+                EXPECT_EQ(box.top, kY - ascent);
+                break;
+            case 2700:
+                EXPECT_EQ(box.left, kX - ascent);
+                break;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "glyph_test_support.h"
@@ -90,26 +91,37 @@ TEST(StarTable, EveryStarMapsToItsShape) {
     }
 }
 
-// Draws the 17 stars in a row of cells, checks each cell got ink, and writes
-// the picture where VELUND_STAR_TABLE names a file (a PPM).
+// Draws the 17 stars in cells, checks each cell got ink, and, where
+// VELUND_STAR_TABLE names a file, writes the picture (a PPM) with each star's
+// kind, font and code under it.
 TEST(StarTable, EveryStarDrawsInk) {
     FontEngine engine;
-    constexpr int kCell = 80;
+    constexpr int kCell = 96, kCellWidth = 128, kLabel = 30, kColumns = 6;
     constexpr Color kPaper = 0xFDFDFD;
-    Bitmap picture(kCell * 9, kCell * 2, PixelFormat::Rgb32, kPaper);
+    const int rows = (static_cast<int>(std::size(kStars)) + kColumns - 1) / kColumns;
+    Bitmap picture(kCellWidth * kColumns, (kCell + kLabel) * rows, PixelFormat::Rgb32, kPaper);
     for (std::size_t i = 0; i < std::size(kStars); ++i) {
         const Star& s = kStars[i];
         const LogFont font{.faceName = s.font, .height = 64};
-        const int cx = static_cast<int>(i % 9) * kCell, cy = static_cast<int>(i / 9) * kCell;
-        Bitmap cell(kCell, kCell, PixelFormat::Rgb32, kPaper);
-        const int w = engine.measure(font, std::u32string(1, typed(s.code))).width;
-        engine.draw(cell, font, (kCell - w) / 2, 8, std::u32string(1, typed(s.code)), kBlack);
-        const test::InkBox box = test::inkBox(cell, kPaper);
-        EXPECT_GT(box.pixels, 10) << s.font << " " << std::hex << int(s.code);
+        const std::u32string text(1, typed(s.code));
+        Bitmap cell(kCellWidth, kCell, PixelFormat::Rgb32, kPaper);
+        const int w = engine.measure(font, text).width;
+        engine.draw(cell, font, (kCellWidth - w) / 2, 16, text, kBlack);
+        EXPECT_GT(test::inkBox(cell, kPaper).pixels, 10)
+            << s.font << " " << std::hex << int(s.code);
+
+        const int cx = static_cast<int>(i % kColumns) * kCellWidth;
+        const int cy = static_cast<int>(i / kColumns) * (kCell + kLabel);
         for (int y = 0; y < kCell; ++y) {
             for (int x = 0; x < kCell; ++x)
                 picture.setPixel(cx + x, cy + y, cell.pixel(x, y));
         }
+        char label[48];
+        std::snprintf(label, sizeof label, "%zu: %s %02X", i + 1, s.font, s.code);
+        const LogFont small{.faceName = "Arial", .height = 13};
+        const std::u32string caption = utf8ToUtf32(label);
+        const int lw = engine.measure(small, caption).width;
+        engine.draw(picture, small, cx + (kCellWidth - lw) / 2, cy + kCell, caption, 0x606060);
     }
     if (const char* path = std::getenv("VELUND_STAR_TABLE")) {
         EXPECT_TRUE(test::writePpm(picture, path));
