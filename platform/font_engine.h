@@ -22,8 +22,9 @@
 //   design advances) but not drawn.
 //
 // Characters: the text is Unicode. Under a symbol font (the names "Symbol",
-// "Wingdings", "Webdings"; a face with only a Microsoft Symbol character map;
-// or charset 2) each character stands for its byte: its Windows-1251 byte,
+// "Wingdings", "Webdings"; an installed face of the requested name with only
+// a Microsoft Symbol character map; or charset 2) each character stands for
+// its byte: its Windows-1251 byte,
 // else the character itself when below 256, else the byte of U+F0xx. The
 // byte goes through the face's own symbol map (as U+F000 + byte) when a real
 // symbol face was found, otherwise through the Unicode table of the pi font

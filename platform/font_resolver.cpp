@@ -63,8 +63,8 @@ std::unique_ptr<ResolvedFont> FontResolver::build(std::string_view name, bool bo
         FontFace* face = faces_.open(found.file(i), found.index(i));
         if (face == nullptr) continue;
         if (face->symbolOnly()) {
-            // A symbol face stands in only for itself or for symbol text.
-            if (!symbolic && !found.hasFamily(i, name)) continue;
+            // A symbol face stands in for no other name.
+            if (!found.hasFamily(i, name)) continue;
             font->faceSymbol = true;
         }
         font->primary = face;

@@ -5,9 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fontconfig/fontconfig.h>
+
+#include <fstream>
+
 #include "glyph_test_support.h"
 #include "platform/charset.h"
 #include "platform/font_engine.h"
+#include "symbol_test_font.h"
 
 namespace velund {
 namespace {
@@ -126,6 +131,47 @@ TEST(StarTable, EveryStarDrawsInk) {
     if (const char* path = std::getenv("VELUND_STAR_TABLE")) {
         EXPECT_TRUE(test::writePpm(picture, path));
     }
+}
+
+// A real symbol face (only a Microsoft Symbol map) takes bytes through that
+// map as U+F000 + byte, and stands in for no other name.
+TEST(SymbolFace, BytesGoThroughTheFacesOwnSymbolMap) {
+    const std::string path = testing::TempDir() + "velund-test-symbol.ttf";
+    {
+        const std::vector<std::uint8_t> bytes = test::symbolTestFont();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(out.good());
+    }
+    ASSERT_EQ(FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str())),
+              FcTrue);
+
+    FontEngine engine;
+    const LogFont font{.faceName = "velund test symbol", .height = 50};
+    EXPECT_EQ(engine.metrics(font).family, test::kTestSymbolFamily);
+    EXPECT_EQ(engine.drawnCodePoint(font, U'A'), 0xF041u);
+    EXPECT_EQ(engine.drawnCodePoint(font, 0xF042), 0xF042u);
+    EXPECT_EQ(engine.glyphSource(font, U'A').glyphIndex, 1u);
+    EXPECT_EQ(engine.glyphSource(font, U'B').glyphIndex, 2u);
+    EXPECT_EQ(engine.glyphSource(font, U'C').glyphIndex, 0u);  // the face has no such byte
+    // Cell of 1000 units (hhea 800 + 200): em 50, advance 700 units.
+    EXPECT_EQ(engine.measure(font, U"AB"), (TextExtent{70, 50}));
+
+    Bitmap square(60, 60, PixelFormat::Rgb32, kWhite), bar(60, 60, PixelFormat::Rgb32, kWhite);
+    engine.draw(square, font, 0, 0, U"A", kBlack);
+    engine.draw(bar, font, 0, 0, U"B", kBlack);
+    const test::InkBox s = test::inkBox(square, kWhite), b = test::inkBox(bar, kWhite);
+    EXPECT_NEAR(s.width(), 25, 1);  // 500 units
+    EXPECT_NEAR(s.height(), 25, 1);
+    EXPECT_EQ(s.bottom + 1, 40);  // on the baseline, 800 units down
+    EXPECT_NEAR(b.width(), 3, 1);
+    EXPECT_NEAR(b.height(), 35, 1);
+
+    // A face fontconfig offers for another name is not taken as a symbol face.
+    const LogFont other{.faceName = "NoSuchFontXYZ", .height = 50};
+    EXPECT_NE(engine.metrics(other).family, test::kTestSymbolFamily);
+    EXPECT_EQ(engine.drawnCodePoint(other, U'A'), U'A');
 }
 
 }  // namespace
