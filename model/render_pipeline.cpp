@@ -1,0 +1,93 @@
+#include "model/render_pipeline.h"
+
+#include <algorithm>
+
+#include "platform/numbers.h"
+
+namespace velund {
+
+bool outlineReady(const TSealDesign& d) {
+    const TOutlineKind k = d.outlineKind;
+    const bool placed = k == TOutlineKind::Polygon || k == TOutlineKind::Ellipse ||
+                        k == TOutlineKind::Circle || k == TOutlineKind::Rectangle;
+    if (!d.outlineSet && placed) return false;
+    if (k == TOutlineKind::Polyline &&
+        (d.segmentCount == 0 || (d.polylineDrawing && d.segmentCount == 1))) {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Puts the segment count back however the render ends.
+class SegmentCountGuard {
+  public:
+    explicit SegmentCountGuard(TSealDesign& d) : design_(d), saved_(d.segmentCount) {}
+    ~SegmentCountGuard() { design_.segmentCount = saved_; }
+    SegmentCountGuard(const SegmentCountGuard&) = delete;
+    SegmentCountGuard& operator=(const SegmentCountGuard&) = delete;
+
+  private:
+    TSealDesign& design_;
+    std::int32_t saved_;
+};
+
+}  // namespace
+
+void Renderer::preview(Bitmap& target, bool fullResolution) {
+    TSealDesign& d = ctx_.design;
+    TRenderState& r = ctx_.render;
+    RenderProgress& progress = ctx_.progress;
+
+    // Every render measures the first character's font again.
+    r.measuredFontName = "noname";
+    if (!outlineReady(d)) return;
+    if (!previewWindowVisible_ && !fullResolution) return;
+
+    SegmentCountGuard restoreSegmentCount(d);
+    target.fill(kBackgroundColor);
+    if (d.segmentCount == 0 && !isRoundKind(d.outlineKind)) return;
+    // The rubber band of a polyline being entered is not drawn.
+    if (d.polylineOpenSegment) --d.segmentCount;
+
+    r.centerXPx = static_cast<std::int32_t>(divTrunc(target.width(), 2));
+    r.centerYPx = static_cast<std::int32_t>(divTrunc(target.height(), 2));
+    r.sidePx = std::min(target.width(), target.height());
+
+    const double frameLine1 = d.frameOfPictures ? d.pictureFrame.thicknessMm : d.frameLine1Mm;
+
+    r.depthMm = 0;
+    r.fullResolution = fullResolution;
+    if (layers_.getradius) layers_.getradius(d);
+    if (fullResolution) r.rasterRendered = true;
+
+    progress.setPrefix(kFramePrefix);
+    r.depthLimitMm = kNoDepthLimit;
+
+    // The frame at depth 0 also fixes the depth limit.
+    if (layers_.lineit) {
+        layers_.lineit(ctx_, d.framePicture, d.pictureFrame.count, frameLine1, d.frameLine2Mm, 0.0,
+                       d.frameGapMm, target, d.frameColor, d.frameOfPictures, d.pictureFrame,
+                       false);
+    }
+
+    if (layers_.putalllines) layers_.putalllines(ctx_, target);
+
+    progress.setPrefix(kOutlineLinePrefix);
+    if (r.depthMm < r.depthLimitMm && layers_.lineit) {
+        layers_.lineit(ctx_, d.framePicture, d.pictureFrame.count, d.outlineLineMm, 0.0, r.depthMm,
+                       0.0, target, d.pictures[1].color, false, d.pictureFrame, false);
+    }
+    // The centre layers start from the depth before the outline line, whether
+    // it was drawn or not.
+    r.depthMm -= d.outlineLineMm;
+
+    progress.setPrefix(kCenterPicturesPrefix);
+    if (r.depthMm < r.depthLimitMm && layers_.putpicture) layers_.putpicture(ctx_, target);
+    if (r.depthMm < r.depthLimitMm && layers_.putcenlines) layers_.putcenlines(ctx_, target);
+
+    progress.clear();
+}
+
+}  // namespace velund

@@ -1,0 +1,88 @@
+// The render pipeline: draws the whole seal into a bitmap, layer by layer from
+// the outline inward.
+//
+// preview(target, fullResolution):
+//  1. fills the target with the background colour 0xFDFDFD (areas that the
+//     layers erase inside the seal become pure white);
+//  2. computes the inner radius of the outline (RenderLayers::getradius);
+//  3. draws the frame at depth 0, which also fixes the depth limit;
+//  4. lays the edge-text rows;
+//  5. draws the outline line at the depth reached, then steps back by its
+//     thickness;
+//  6. draws the centre pictures and the centre text while the depth is short
+//     of the limit;
+//  7. restores the segment count and clears the status bar.
+//
+// The pipeline lives below the folders that draw, so it reaches the layers
+// through RenderLayers: outline/ fills getradius and lineit, edgetext/ and
+// center/ fill the others. An empty hook is skipped.
+#pragma once
+
+#include <functional>
+
+#include "model/render_progress.h"
+#include "model/render_state.h"
+#include "model/seal_design.h"
+#include "platform/bitmap.h"
+
+namespace velund {
+
+inline constexpr Color kBackgroundColor = 0xFDFDFD;
+
+inline constexpr const char* kFramePrefix = "Наложение рамки: ";
+inline constexpr const char* kOutlineLinePrefix = "Наложение линии обвода: ";
+inline constexpr const char* kCenterPicturesPrefix = "Наложение центральных рисунков: ";
+
+// What a layer works with: the design, the render state and the progress
+// reporter of the render in progress.
+struct RenderContext {
+    TSealDesign& design;
+    TRenderState& render;
+    RenderProgress& progress;
+};
+
+// lineit's arguments, in its order, after the context.
+using BandLayer =
+    std::function<void(RenderContext& ctx, const Bitmap& picture, int count, double line1,
+                       double line2, double depth, double gap, Bitmap& target, Color color,
+                       bool usePictures, const TFrameParams& params, bool keepDepth)>;
+using TargetLayer = std::function<void(RenderContext& ctx, Bitmap& target)>;
+
+struct RenderLayers {
+    std::function<void(TSealDesign& design)> getradius;  // sets design.innerRadiusMm
+    BandLayer lineit;                                    // the frame and the outline line
+    TargetLayer putalllines;                             // edge-text rows with their underlines
+    TargetLayer putpicture;                              // centre pictures
+    TargetLayer putcenlines;                             // centre text
+};
+
+// False while the outline cannot be drawn: a kind other than polyline that is
+// still being placed, or a polyline without segments or with only the first
+// point of its entry.
+bool outlineReady(const TSealDesign& design);
+
+class Renderer {
+  public:
+    Renderer(TSealDesign& design, TRenderState& render, RenderProgress& progress,
+             RenderLayers layers = {})
+        : ctx_{design, render, progress}, layers_(std::move(layers)) {}
+
+    RenderLayers& layers() { return layers_; }
+    RenderContext& context() { return ctx_; }
+
+    // Whether the preview window is shown; a render that is not at full
+    // resolution draws only then.
+    void setPreviewWindowVisible(bool visible) { previewWindowVisible_ = visible; }
+    bool previewWindowVisible() const { return previewWindowVisible_; }
+
+    // Draws the seal into `target` at its current size. `fullResolution` marks
+    // the final raster: the layers then report progress.
+    void preview(Bitmap& target, bool fullResolution);
+
+  private:
+    RenderContext ctx_;
+    RenderLayers layers_;
+    bool previewWindowVisible_ = false;
+};
+
+}  // namespace velund

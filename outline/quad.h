@@ -1,0 +1,75 @@
+// Filled quadrilaterals: the cells of ring lines and picture bands.
+//
+// poly and poly2 fill four points as one polygon with the canvas's current
+// brush (interior, alternate rule) and pen (1-pixel border), exactly as
+// Canvas::polygon does. QuadPainter draws the same pixels for quads whose pen
+// and brush are one colour, without going through the general polygon code
+// for the small quads that a picture band is made of.
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "model/seal_design.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+namespace velund {
+
+using Quad = std::array<Point, 4>;
+
+// Fills the quadrilateral of four millimetre points around the pixel centre
+// (cx, cy): each point becomes (cx + mmtop(side, x), cy + mmtop(side, y)) with
+// side = 2 × min(cx, cy).
+void poly(Canvas& canvas, const TSealDesign& design, int cx, double x1, double y1, double x2,
+          double y2, double x3, double y3, double x4, double y4, int cy);
+
+// Fills the quadrilateral of four pixel points.
+void poly2(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas& canvas);
+
+class QuadPainter {
+  public:
+    QuadPainter(Bitmap& target, Color color);
+
+    // Same pixels as Canvas::polygon(q) with pen and brush `color`.
+    void fill(const Quad& q) {
+        int minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+        for (int i = 1; i < 4; ++i) {
+            minX = std::min(minX, q[i].x);
+            maxX = std::max(maxX, q[i].x);
+            minY = std::min(minY, q[i].y);
+            maxY = std::max(maxY, q[i].y);
+        }
+        // Every pixel drawn lies within the points' bounding box.
+        if (maxX < 0 || maxY < 0 || minX >= width_ || minY >= height_) return;
+        const bool inside = minX >= 0 && minY >= 0 && maxX < width_ && maxY < height_;
+        if (inside && !referenceOnly_ && maxX - minX <= kTiny && maxY - minY <= kTiny) {
+            fillTinyInside(q, minX, minY, maxX, maxY);
+        } else if (inside && !referenceOnly_ && maxX - minX <= kSmall && maxY - minY <= kSmall) {
+            fillSmallInside(q, minY, maxY);
+        } else {
+            fillGeneral(q);
+        }
+    }
+
+    // Forces every quad through Canvas::polygon (the reference path).
+    void setReferenceOnly(bool on) { referenceOnly_ = on; }
+
+  private:
+    static constexpr int kTiny = 3;
+    static constexpr int kSmall = 64;
+
+    void fillTinyInside(const Quad& q, int minX, int minY, int maxX, int maxY);
+    void fillSmallInside(const Quad& q, int minY, int maxY);
+    void fillGeneral(const Quad& q);
+    void line(Point from, Point to);
+
+    Bitmap* target_;
+    Canvas canvas_;
+    Color color_;  // as the target stores it
+    int width_;
+    int height_;
+    bool referenceOnly_ = false;
+};
+
+}  // namespace velund

@@ -1,0 +1,69 @@
+// Ring lines: up to two lines with a gap, drawn inward from a given depth.
+#include <algorithm>
+
+#include "outline/band.h"
+#include "outline/quad.h"
+#include "platform/canvas.h"
+
+namespace velund::band {
+
+void ringLinesRound(const Setup& s, double line1, double line2, double depth, double gap) {
+    const TSealDesign& d = s.design;
+    double a, b;
+    if (d.outlineKind == TOutlineKind::Circle) {
+        a = b = d.radiusMm - depth;
+    } else {
+        a = d.radiusXMm - depth;
+        b = d.radiusYMm - depth;
+    }
+    Canvas canvas(s.target);
+    auto use = [&](Color c) {
+        canvas.setPenColor(c);
+        canvas.setBrushColor(c);
+    };
+    auto ellipse = [&] {
+        const int ra = s.px(a), rb = s.px(b);
+        canvas.ellipse(s.cx - ra, s.cy - rb, s.cx + ra, s.cy + rb);
+    };
+    // Each ring is a filled ellipse with the inside erased to white, so the
+    // layers inside are drawn on white.
+    use(s.color);
+    if (line1 > 0) ellipse();
+    use(kWhite);
+    a -= line1;
+    b -= line1;
+    ellipse();
+    use(s.color);
+    a -= gap;
+    b -= gap;
+    if (line2 > 0) ellipse();
+    use(kWhite);
+    a -= line2;
+    b -= line2;
+    ellipse();
+}
+
+void ringLinesSegments(const Setup& s, double line1, double line2, double depth, double gap,
+                       bool uniform) {
+    const TSealDesign& d = s.design;
+    const int n = std::clamp(d.segmentCount, 0, kMaxSegments);
+    const bool noJoin = !uniform;
+    Canvas canvas(s.target);
+    canvas.setPenColor(s.color);
+    canvas.setBrushColor(s.color);
+    auto fillBetween = [&](const SegmentList& inner, const SegmentList& outer) {
+        for (int k = 1; k <= n; ++k) {
+            poly(canvas, d, s.cx, inner[k].x1, inner[k].y1, inner[k].x2, inner[k].y2, outer[k].x2,
+                 outer[k].y2, outer[k].x1, outer[k].y1, s.cy);
+        }
+    };
+    SegmentList outer, inner;
+    getline(d.segments, outer, depth, false, d.segmentCount);
+    getline(outer, inner, line1, noJoin, d.segmentCount);
+    if (line1 > 0) fillBetween(inner, outer);
+    getline(inner, outer, gap, noJoin, d.segmentCount);
+    getline(outer, inner, line2, noJoin, d.segmentCount);
+    if (line2 > 0) fillBetween(inner, outer);
+}
+
+}  // namespace velund::band

@@ -1,0 +1,253 @@
+#include "model/render_pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velund {
+namespace {
+
+// One call of the band hook, as the pipeline made it.
+struct BandCall {
+    const Bitmap* picture;
+    int count;
+    double line1, line2, depth, gap;
+    Color color;
+    bool usePictures, keepDepth;
+    int segmentCount;  // the design's count during the call
+    std::string prefix;
+};
+
+// The pipeline with layers that record what they are asked to do. The fake
+// band advances the depth as a band does and fixes the limit at depth 0.
+struct PipelineFixture : ::testing::Test {
+    PipelineFixture() {
+        reporter.setSink([this](const std::string& t) { status.push_back(t); });
+        renderer.setPreviewWindowVisible(true);
+        RenderLayers& l = renderer.layers();
+        l.getradius = [this](TSealDesign& d) {
+            log.push_back("getradius");
+            d.innerRadiusMm = 19;
+        };
+        l.lineit = [this](RenderContext& ctx, const Bitmap& picture, int count, double line1,
+                          double line2, double depth, double gap, Bitmap&, Color color,
+                          bool usePictures, const TFrameParams&, bool keepDepth) {
+            log.push_back("lineit");
+            bands.push_back({&picture, count, line1, line2, depth, gap, color, usePictures,
+                             keepDepth, ctx.design.segmentCount, ctx.render.progressPrefix});
+            if (depth == 0) ctx.render.depthLimitMm = 19;
+            ctx.render.depthMm += usePictures ? line1 : line1 + line2 + gap;
+        };
+        l.putalllines = [this](RenderContext& ctx, Bitmap&) {
+            log.push_back("putalllines");
+            ctx.render.depthMm += edgeTextDepth;
+        };
+        l.putpicture = [this](RenderContext&, Bitmap&) { log.push_back("putpicture"); };
+        l.putcenlines = [this](RenderContext&, Bitmap&) { log.push_back("putcenlines"); };
+    }
+
+    TSealDesign design = startupDesign();
+    TRenderState render;
+    ProgressReporter reporter;
+    RenderProgress progress{render, reporter};
+    Renderer renderer{design, render, progress};
+    std::vector<std::string> log;
+    std::vector<BandCall> bands;
+    std::vector<std::string> status;
+    double edgeTextDepth = 0.30001;
+};
+
+TEST_F(PipelineFixture, RunsTheLayersInOrderWithTheFrameAndOutlineArguments) {
+    design.pictures[1].color = rgb(1, 2, 3);
+    design.frameColor = rgb(4, 5, 6);
+    Bitmap target(140, 140, PixelFormat::Rgb16);
+    renderer.preview(target, false);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"getradius", "lineit", "putalllines", "lineit",
+                                             "putpicture", "putcenlines"}));
+    ASSERT_EQ(bands.size(), 2u);
+    const BandCall& frame = bands[0];
+    EXPECT_EQ(frame.picture, &design.framePicture);
+    EXPECT_EQ(frame.count, 40);
+    EXPECT_EQ(frame.line1, 0.4);
+    EXPECT_EQ(frame.line2, 0.2);
+    EXPECT_EQ(frame.depth, 0.0);
+    EXPECT_EQ(frame.gap, 0.4);
+    EXPECT_EQ(frame.color, rgb(4, 5, 6));
+    EXPECT_FALSE(frame.usePictures);
+    EXPECT_FALSE(frame.keepDepth);
+    EXPECT_EQ(frame.prefix, "Наложение рамки: ");
+
+    const BandCall& outline = bands[1];
+    EXPECT_EQ(outline.line1, 0.3);
+    EXPECT_EQ(outline.line2, 0.0);
+    EXPECT_EQ(outline.gap, 0.0);
+    EXPECT_DOUBLE_EQ(outline.depth, 1.0 + 0.30001);
+    EXPECT_EQ(outline.color, rgb(1, 2, 3));
+    EXPECT_FALSE(outline.usePictures);
+    EXPECT_EQ(outline.prefix, "Наложение линии обвода: ");
+
+    // The centre layers start from the depth before the outline line.
+    EXPECT_DOUBLE_EQ(render.depthMm, 1.30001);
+    EXPECT_EQ(render.depthLimitMm, 19);
+    EXPECT_EQ(render.progressPrefix, "Наложение центральных рисунков: ");
+    EXPECT_EQ(render.measuredFontName, "noname");
+    EXPECT_EQ(target.pixel(0, 0), kBackgroundColor);
+    EXPECT_TRUE(status.empty());  // no texts below full resolution
+    EXPECT_FALSE(render.rasterRendered);
+}
+
+TEST_F(PipelineFixture, PictureFrameTakesThePictureThickness) {
+    design.frameOfPictures = true;
+    Bitmap target(100, 100);
+    renderer.preview(target, true);
+    ASSERT_FALSE(bands.empty());
+    EXPECT_EQ(bands[0].line1, 1.5);
+    EXPECT_TRUE(bands[0].usePictures);
+    EXPECT_TRUE(render.fullResolution);
+    EXPECT_TRUE(render.rasterRendered);
+}
+
+TEST_F(PipelineFixture, LayersInsideNeedDepthShortOfTheLimit) {
+    // Binary-exact sizes: the frame ends at 1 mm, the limit is 19 mm.
+    design.frameLine1Mm = 0.5;
+    design.frameLine2Mm = 0.25;
+    design.frameGapMm = 0.25;
+    design.outlineLineMm = 0.25;
+    Bitmap target(100, 100);
+
+    // The edge text ends exactly at the limit: no outline line (the comparison
+    // is strict), but the depth still steps back, so the centre layers run.
+    edgeTextDepth = 18;
+    renderer.preview(target, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"getradius", "lineit", "putalllines", "putpicture",
+                                             "putcenlines"}));
+    EXPECT_EQ(render.depthMm, 18.75);
+
+    // Stepping back lands exactly on the limit: the centre layers are skipped.
+    log.clear();
+    edgeTextDepth = 18.25;
+    renderer.preview(target, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"getradius", "lineit", "putalllines"}));
+    EXPECT_EQ(render.depthMm, 19);
+}
+
+TEST_F(PipelineFixture, FullResolutionClearsItsProgressText) {
+    renderer.layers().putalllines = [](RenderContext& ctx, Bitmap&) {
+        ctx.progress.setPrefix("Строки: ");
+        ctx.progress.start(2);
+        ctx.progress.step();
+        ctx.progress.step();
+    };
+    Bitmap target(100, 100);
+    renderer.preview(target, true);
+    EXPECT_EQ(status, (std::vector<std::string>{"Строки: 50%", "Строки: 100%", ""}));
+}
+
+TEST_F(PipelineFixture, TargetDimensionsGiveCentreAndSide) {
+    Bitmap target(301, 200);
+    renderer.preview(target, false);
+    EXPECT_EQ(render.centerXPx, 150);
+    EXPECT_EQ(render.centerYPx, 100);
+    EXPECT_EQ(render.sidePx, 200);
+}
+
+TEST_F(PipelineFixture, HiddenPreviewWindowIsLeftAloneUnlessFullResolution) {
+    renderer.setPreviewWindowVisible(false);
+    render.measuredFontName = "Arial";
+    Bitmap target(50, 50, PixelFormat::Rgb32, rgb(9, 9, 9));
+    renderer.preview(target, false);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(target.pixel(10, 10), rgb(9, 9, 9));
+    EXPECT_EQ(render.measuredFontName, "noname");
+    renderer.preview(target, true);
+    EXPECT_FALSE(log.empty());
+}
+
+TEST_F(PipelineFixture, SegmentOutlineWithoutSegmentsStaysBlank) {
+    design.outlineKind = TOutlineKind::Rectangle;
+    design.segmentCount = 0;
+    Bitmap target(50, 50, PixelFormat::Rgb32, rgb(9, 9, 9));
+    renderer.preview(target, true);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(target.pixel(25, 25), kBackgroundColor);
+}
+
+TEST_F(PipelineFixture, PolylineWithOnlyItsFirstPointIsNotDrawn) {
+    design.outlineKind = TOutlineKind::Polyline;
+    design.outlineSet = false;
+    design.polylineDrawing = true;
+    design.polylineOpenSegment = true;
+    design.segmentCount = 1;
+    EXPECT_FALSE(outlineReady(design));
+    Bitmap target(50, 50, PixelFormat::Rgb32, rgb(9, 9, 9));
+    renderer.preview(target, false);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(target.pixel(25, 25), rgb(9, 9, 9));
+}
+
+TEST_F(PipelineFixture, RubberBandIsLeftOutAndTheCountRestored) {
+    design.outlineKind = TOutlineKind::Polyline;
+    design.outlineSet = false;
+    design.polylineDrawing = true;
+    design.polylineOpenSegment = true;
+    design.segmentCount = 3;
+    Bitmap target(50, 50);
+    renderer.preview(target, false);
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0].segmentCount, 2);
+    EXPECT_EQ(design.segmentCount, 3);
+
+    // Also when a layer fails.
+    renderer.layers().putalllines = [](RenderContext&, Bitmap&) {
+        throw std::runtime_error("layer");
+    };
+    EXPECT_THROW(renderer.preview(target, false), std::runtime_error);
+    EXPECT_EQ(design.segmentCount, 3);
+}
+
+TEST_F(PipelineFixture, MissingLayersAreSkipped) {
+    Renderer bare(design, render, progress);
+    bare.setPreviewWindowVisible(true);
+    Bitmap target(20, 20);
+    bare.preview(target, true);
+    EXPECT_EQ(target.pixel(10, 10), kBackgroundColor);
+    EXPECT_EQ(render.depthMm, -0.3);
+}
+
+TEST(OutlineReady, DependsOnKindPlacementAndPolylineEntry) {
+    struct Case {
+        TOutlineKind kind;
+        bool set, drawing;
+        int segments;
+        bool ready;
+    };
+    const Case cases[] = {
+        {TOutlineKind::Circle, true, false, 0, true},
+        {TOutlineKind::Circle, false, false, 0, false},
+        {TOutlineKind::Ellipse, false, false, 0, false},
+        {TOutlineKind::Polygon, false, false, 3, false},
+        {TOutlineKind::Rectangle, false, false, 4, false},
+        {TOutlineKind::Rectangle, true, false, 4, true},
+        {TOutlineKind::Polyline, false, false, 0, false},
+        {TOutlineKind::Polyline, false, true, 1, false},
+        {TOutlineKind::Polyline, false, false, 1, true},
+        {TOutlineKind::Polyline, false, true, 2, true},
+        {TOutlineKind::None, false, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        TSealDesign d;
+        d.outlineKind = c.kind;
+        d.outlineSet = c.set;
+        d.polylineDrawing = c.drawing;
+        d.segmentCount = c.segments;
+        EXPECT_EQ(outlineReady(d), c.ready)
+            << static_cast<int>(c.kind) << " set " << c.set << " drawing " << c.drawing
+            << " segments " << c.segments;
+    }
+}
+
+}  // namespace
+}  // namespace velund
