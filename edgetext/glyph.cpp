@@ -1,0 +1,169 @@
+#include "edgetext/glyph.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+#include "platform/charset.h"
+#include "platform/numbers.h"
+
+namespace velund {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kMeasuringPoints = 1000;
+constexpr double kCalibrationPoints = 30;
+
+int clampToInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT32_MIN / 2, INT32_MAX / 2));
+}
+
+}  // namespace
+
+std::string glyphFontName(const std::string& name) {
+    const std::u32string wide = utf8ToUtf32(name);
+    if (wide.size() <= kGlyphFontNameMax) return name;
+    return utf32ToUtf8(std::u32string_view(wide).substr(0, kGlyphFontNameMax));
+}
+
+LogFont GlyphPainter::measuringFont(const std::string& name, int charset, bool bold, bool italic,
+                                    bool underline, bool strikeOut) const {
+    LogFont f;
+    f.faceName = name;
+    f.height = pointsToHeight(kMeasuringPoints);
+    f.charset = charset;
+    f.bold = bold;
+    f.italic = italic;
+    f.strikeOut = strikeOut;
+    f.underline = underline;
+    return f;
+}
+
+double GlyphPainter::getcharl(const TGlyphRecord& glyph, int /*sidePx*/, int widthPct,
+                              int /*heightPct*/) {
+    const LogFont f = measuringFont(glyph.fontName, glyph.charset, glyph.bold, glyph.italic,
+                                    glyph.underline, glyph.strikeOut);
+    const char32_t text[1] = {glyph.ch};
+    const TextExtent e = engine_.measure(f, std::u32string_view(text, 1));
+    if (e.height <= 0) return 0;
+    return static_cast<double>(e.width) * glyph.sizeMm / e.height * widthPct / 100.0;
+}
+
+void GlyphPainter::rottext(Bitmap& target, const LogFont& measuring, int x, int y, int escapement,
+                           std::u32string_view text, bool avoidAxes, const Cell& cell,
+                           Color color) {
+    LogFont f = measuring;
+    f.width = 0;
+    // Characters are never drawn at exactly 0, 90, 180 or 270 degrees.
+    if (avoidAxes && escapement % 900 == 0) escapement -= 1;
+    f.escapement = escapement;
+    f.height = cell.h0;
+    // A cell of no height or width has no ink (a zero height would mean the
+    // default size to the font engine).
+    if (cell.h0 <= 0 || cell.h <= 0 || cell.w <= 0) return;
+
+    const int w0 = engine_.measure(f, text).width;  // natural width at height H0
+    f.width = w0;
+    int w1 = engine_.measure(f, text).width;  // width drawn with the field set to w0
+    if (w1 == 0) w1 = 1;
+    f.height = cell.h;
+    f.width = clampToInt(divTrunc(static_cast<long long>(cell.w) * w0, w1));
+    if (f.width == 0) return;  // 0 would mean the natural width
+    engine_.draw(target, f, x, y, text, color);
+}
+
+void GlyphPainter::getshift(const TGlyphRecord& glyph) {
+    ++calibrations_;
+    LogFont f;
+    f.faceName = glyph.fontName;
+    f.height = pointsToHeight(kCalibrationPoints);
+    f.charset = glyph.charset;
+    const std::u32string_view zero = U"0";
+    const int th = engine_.measure(f, zero).height;
+    if (th <= 0) {
+        render_.baselineShift = 0;
+        return;
+    }
+    const Cell cell{th, th, th};
+    Bitmap scratch(th, th, PixelFormat::Rgb32, kWhite);
+
+    auto firstBlackRow = [&](int escapement) {
+        scratch.fill(kWhite);
+        rottext(scratch, f, 0, 0, escapement, zero, false, cell, kBlack);
+        const int column = th / 2;
+        for (int y = 0; y < th; ++y) {
+            if (scratch.pixel(column, y) == kBlack) return y;
+        }
+        return th;
+    };
+    const int d1 = firstBlackRow(-1);
+    const int d2 = firstBlackRow(0);
+    render_.baselineShift = static_cast<double>(std::abs(d1 - d2)) / th;
+}
+
+void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Bitmap& target) {
+    if (render_.measuredFontName != glyph.fontName) {
+        getshift(glyph);
+        render_.measuredFontName = glyph.fontName;
+    }
+    Color color = glyph.color;
+    if (color == 0 || color == kInkColorAlias) color = design_.inkColor;
+
+    double angle = at.angle;
+    int anchor = at.anchor;
+    if (at.reversed) {
+        angle += kPi;
+        if (anchor == kAnchorBottomCentre) {
+            anchor = kAnchorTopCentre;
+        } else if (anchor == kAnchorTopCentre) {
+            anchor = kAnchorBottomCentre;
+        }
+    }
+
+    const LogFont measuring = measuringFont(glyph.fontName, glyph.charset, glyph.bold, glyph.italic,
+                                            glyph.underline, glyph.strikeOut);
+    const char32_t text[1] = {glyph.ch};
+    const std::u32string_view ch(text, 1);
+    const TextExtent natural = engine_.measure(measuring, ch);
+    if (natural.height <= 0 || design_.sizeMm == 0) return;
+
+    // Pixel size of the cell.
+    const long double p = static_cast<long double>(at.sidePx) / design_.sizeMm * glyph.sizeMm;
+    const long long h0 = roundHalfEven(static_cast<double>(p));
+    const long long w0 = roundHalfEven(static_cast<double>(natural.width * p / natural.height));
+    Cell cell;
+    cell.h0 = clampToInt(h0);
+    cell.w = clampToInt(divTrunc(w0 * at.widthPct, 100));
+    cell.h = clampToInt(divTrunc(h0 * at.heightPct, 100));
+    const double H = cell.h, W = cell.w;
+
+    // From the anchor to the top-left corner of the cell.
+    long long dx = 0, dy = 0;
+    switch (anchor) {
+        case kAnchorBottomCentre:
+            dx = roundHalfEven(std::cos(angle + kPi / 2) * H - std::cos(angle) * W / 2);
+            dy = -roundHalfEven(std::sin(angle + kPi / 2) * H - std::sin(angle) * W / 2);
+            break;
+        case kAnchorTopCentre:
+            dx = -roundHalfEven(std::cos(angle) * W / 2);
+            dy = roundHalfEven(std::sin(angle) * W / 2);
+            break;
+        case kAnchorCentre:
+            dx = roundHalfEven(std::cos(angle + kPi / 2) * H / 2 - std::cos(angle) * W / 2);
+            dy = -roundHalfEven(std::sin(angle + kPi / 2) * H / 2 - std::sin(angle) * W / 2);
+            break;
+        default:
+            break;  // the anchor is the top-left corner
+    }
+    if (at.inverse) color = kWhite;
+
+    const long long escapement = roundHalfEven(angle * 1800 / kPi);
+    const long long shiftX = roundHalfEven(std::cos(angle + kPi / 2) * H * render_.baselineShift);
+    const long long shiftY = roundHalfEven(std::sin(angle + kPi / 2) * H * render_.baselineShift);
+    rottext(target, measuring, clampToInt(at.x + dx + shiftX), clampToInt(at.y + dy - shiftY),
+            clampToInt(escapement), ch, true, cell, color);
+}
+
+}  // namespace velund

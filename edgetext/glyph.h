@@ -1,0 +1,98 @@
+// Single characters of the seal: measured with `getcharl`, drawn with
+// `putchar` at any angle, width and height percentage, in their own font,
+// style, charset and colour, straight onto the target without anti-aliasing.
+//
+// The measuring font is set to 1000 points once and only its name, style and
+// charset change from character to character; measuring at that size makes
+// the width-to-height ratios precise. Two corrections keep a rotated glyph
+// where it belongs:
+//  1. width: `rottext` measures the character at its natural width, then
+//     with that width in the average-width field, and scales the field by the
+//     ratio observed, so the character comes out W pixels wide;
+//  2. baseline: `getshift` compares the top of "0" drawn at -0.1 degrees and
+//     at 0 degrees, once per change of font name between consecutive
+//     characters (render.measuredFontName), and `putchar` lifts every
+//     character by that fraction of its height.
+//
+// Angles are radians in screen orientation: the baseline runs along
+// (cos a, -sin a) and the cell's downward direction is (sin a, cos a).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/render_state.h"
+#include "model/seal_design.h"
+#include "platform/bitmap.h"
+#include "platform/font_engine.h"
+
+namespace velund {
+
+// One character of a text line with its attributes.
+struct TGlyphRecord {
+    std::string fontName;  // at most kGlyphFontNameMax characters
+    std::uint8_t charset = 1;
+    char32_t ch = U' ';  // as the text stores it (a Windows-1251 character or any Unicode one)
+    bool underline = false;
+    bool strikeOut = false;
+    bool bold = false;
+    bool italic = false;
+    double sizeMm = 0;  // nominal height: points x millimetres per point
+    Color color = 0;    // 0 = ink colour
+
+    friend bool operator==(const TGlyphRecord&, const TGlyphRecord&) = default;
+};
+
+inline constexpr std::size_t kGlyphFontNameMax = 40;
+
+// Cuts a font name to the length a glyph record holds (whole UTF-8 characters).
+std::string glyphFontName(const std::string& name);
+
+// Anchor of putchar: which point of the character cell lies at (x, y).
+enum GlyphAnchor : int { kAnchorBottomCentre = 0, kAnchorTopCentre = 1, kAnchorCentre = 2 };
+
+// The colour value that, like 0, stands for the ink colour in glyphs.
+inline constexpr Color kInkColorAlias = 0x80000000u;
+
+class GlyphPainter {
+  public:
+    GlyphPainter(const TSealDesign& design, TRenderState& render,
+                 FontEngine& engine = FontEngine::instance())
+        : design_(design), render_(render), engine_(engine) {}
+
+    // Advance of the character in millimetres at the given width percentage.
+    // sidePx and heightPct do not change the advance.
+    double getcharl(const TGlyphRecord& glyph, int sidePx, int widthPct, int heightPct);
+
+    struct Placement {
+        int anchor = kAnchorBottomCentre;
+        double angle = 0;  // radians
+        int widthPct = 100;
+        int heightPct = 100;
+        int x = 0, y = 0;       // pixels
+        bool reversed = false;  // lower-row character: turned half a circle
+        bool inverse = false;   // drawn white, on an ink band
+        int sidePx = 0;
+    };
+    void putchar(const TGlyphRecord& glyph, const Placement& at, Bitmap& target);
+
+    // How many baseline calibrations have run (for diagnostics and tests).
+    int calibrationCount() const { return calibrations_; }
+
+  private:
+    struct Cell {
+        int h0 = 0, h = 0, w = 0;
+    };
+    LogFont measuringFont(const std::string& name, int charset, bool bold, bool italic,
+                          bool underline, bool strikeOut) const;
+    void rottext(Bitmap& target, const LogFont& measuring, int x, int y, int escapement,
+                 std::u32string_view text, bool avoidAxes, const Cell& cell, Color color);
+    void getshift(const TGlyphRecord& glyph);
+
+    const TSealDesign& design_;
+    TRenderState& render_;
+    FontEngine& engine_;
+    int calibrations_ = 0;
+};
+
+}  // namespace velund

@@ -1,0 +1,199 @@
+#include "edgetext/glyph.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "platform/charset.h"
+
+namespace velund {
+namespace {
+
+constexpr Color kBg = 0xFDFDFD;
+
+struct InkBox {
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    int pixels = 0;
+};
+
+InkBox inkOf(const Bitmap& b, Color bg = kBg) {
+    InkBox box;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) != bg) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+                ++box.pixels;
+            }
+    return box;
+}
+
+class GlyphTest : public ::testing::Test {
+  protected:
+    TGlyphRecord glyph(char32_t ch, const std::string& font = "Arial", double sizeMm = 4) {
+        TGlyphRecord g;
+        g.fontName = font;
+        g.ch = ch;
+        g.sizeMm = sizeMm;
+        return g;
+    }
+    // 1000 px over the 40 mm area: 25 px per millimetre.
+    GlyphPainter::Placement at(int x, int y, int anchor = kAnchorBottomCentre, double angle = 0) {
+        GlyphPainter::Placement p;
+        p.x = x;
+        p.y = y;
+        p.anchor = anchor;
+        p.angle = angle;
+        p.sidePx = 1000;
+        return p;
+    }
+
+    TSealDesign design;  // 40 mm area, ink colour 0
+    TRenderState render;
+    GlyphPainter painter{design, render};
+};
+
+TEST_F(GlyphTest, AdvanceScalesWithWidthOnly) {
+    const double full = painter.getcharl(glyph(U'Ж'), 1000, 100, 100);
+    EXPECT_GT(full, 2.0);
+    EXPECT_LT(full, 6.0);
+    EXPECT_DOUBLE_EQ(painter.getcharl(glyph(U'Ж'), 1000, 50, 100), full / 2);
+    EXPECT_DOUBLE_EQ(painter.getcharl(glyph(U'Ж'), 250, 100, 10), full);
+    // A narrow letter is shorter than a wide one; twice the size, twice the advance.
+    EXPECT_LT(painter.getcharl(glyph(U'i'), 1000, 100, 100), full);
+    EXPECT_DOUBLE_EQ(painter.getcharl(glyph(U'Ж', "Arial", 8), 1000, 100, 100), 2 * full);
+}
+
+TEST_F(GlyphTest, BottomCentreAnchorPutsTheCellAboveThePoint) {
+    Bitmap b(400, 400, PixelFormat::Rgb32, kBg);
+    painter.putchar(glyph(U'Н'), at(200, 300), b);  // a 4 mm cell is 100 px high
+    const InkBox ink = inkOf(b);
+    ASSERT_GT(ink.pixels, 0);
+    EXPECT_LE(ink.bottom, 300);
+    EXPECT_GE(ink.top, 200 - 2);
+    // Centred on x = 200 within a few pixels.
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 200, 4);
+}
+
+TEST_F(GlyphTest, OtherAnchorsPlaceTheCell) {
+    // Top-left corner at the point.
+    Bitmap b(400, 400, PixelFormat::Rgb32, kBg);
+    painter.putchar(glyph(U'Н'), at(100, 100, 3), b);
+    InkBox ink = inkOf(b);
+    EXPECT_GE(ink.left, 100);
+    EXPECT_GE(ink.top, 100);
+    EXPECT_LE(ink.bottom, 200);
+    // Top centre: the cell hangs below the point.
+    b.fill(kBg);
+    painter.putchar(glyph(U'Н'), at(200, 100, kAnchorTopCentre), b);
+    ink = inkOf(b);
+    EXPECT_GE(ink.top, 100);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 200, 4);
+    // Centre: the cell straddles the point.
+    b.fill(kBg);
+    painter.putchar(glyph(U'Н'), at(200, 200, kAnchorCentre), b);
+    ink = inkOf(b);
+    EXPECT_LT(ink.top, 200);
+    EXPECT_GT(ink.bottom, 200);
+}
+
+TEST_F(GlyphTest, ReversedCharacterStandsOnItsHeadAtTheAnchor) {
+    Bitmap b(400, 400, PixelFormat::Rgb32, kBg);
+    auto p = at(200, 150);
+    p.reversed = true;  // turned by pi; anchor 0 becomes the top centre
+    painter.putchar(glyph(U'Т'), p, b);
+    const InkBox ink = inkOf(b);
+    ASSERT_GT(ink.pixels, 0);
+    // The cell's top edge lies on the anchor and the cell reaches up from it.
+    EXPECT_LE(ink.bottom, 150 + 2);
+    EXPECT_GE(ink.top, 50 - 2);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 200, 4);
+    // The bar of the upside-down T is at the bottom.
+    int bottomRowInk = 0, topRowInk = 0;
+    for (int x = ink.left; x <= ink.right; ++x) {
+        bottomRowInk += b.pixel(x, ink.bottom - 2) != kBg;
+        topRowInk += b.pixel(x, ink.top + 2) != kBg;
+    }
+    EXPECT_GT(bottomRowInk, topRowInk * 3);
+}
+
+TEST_F(GlyphTest, InkColourAliasesAndInverse) {
+    design.inkColor = 0x1020E0;
+    struct Case {
+        Color color;
+        bool inverse;
+        Color expected;
+    };
+    for (const Case& k : {Case{0, false, 0x1020E0}, Case{kInkColorAlias, false, 0x1020E0},
+                          Case{0x00FF00, false, 0x00FF00}, Case{0x00FF00, true, kWhite}}) {
+        Bitmap b(300, 300, PixelFormat::Rgb16, kBg);
+        TGlyphRecord g = glyph(U'Ж');
+        g.color = k.color;
+        auto p = at(150, 200, kAnchorBottomCentre, 0.7);
+        p.inverse = k.inverse;
+        painter.putchar(g, p, b);
+        int ink = 0;
+        for (Color c : b.pixels()) {
+            ASSERT_TRUE(c == kBg || c == k.expected) << std::hex << c;
+            ink += c == k.expected;
+        }
+        EXPECT_GT(ink, 100);
+    }
+}
+
+TEST_F(GlyphTest, WidthAndHeightPercentages) {
+    Bitmap full(600, 400, PixelFormat::Rgb32, kBg), narrow = full, low = full;
+    painter.putchar(glyph(U'Ш'), at(300, 300), full);
+    auto p = at(300, 300);
+    p.widthPct = 50;
+    painter.putchar(glyph(U'Ш'), p, narrow);
+    p.widthPct = 100;
+    p.heightPct = 50;
+    painter.putchar(glyph(U'Ш'), p, low);
+    const InkBox f = inkOf(full), n = inkOf(narrow), l = inkOf(low);
+    const int fw = f.right - f.left + 1, fh = f.bottom - f.top + 1;
+    EXPECT_NEAR(n.right - n.left + 1, fw / 2.0, 3);
+    EXPECT_NEAR(n.bottom - n.top + 1, fh, 2);
+    EXPECT_NEAR(l.bottom - l.top + 1, fh / 2.0, 3);
+    EXPECT_NEAR(l.right - l.left + 1, fw, 3);
+    // A zero percentage leaves no ink.
+    Bitmap none(600, 400, PixelFormat::Rgb32, kBg);
+    p.heightPct = 0;
+    painter.putchar(glyph(U'Ш'), p, none);
+    EXPECT_EQ(inkOf(none).pixels, 0);
+}
+
+TEST_F(GlyphTest, CalibrationRunsOncePerChangeOfFontName) {
+    Bitmap b(300, 300, PixelFormat::Rgb32, kBg);
+    struct Case {
+        std::vector<std::string> fonts;
+        int calibrations;
+    };
+    for (const Case& k :
+         {Case{{"Arial", "Arial"}, 1}, Case{{"Arial", "Times New Roman", "Arial"}, 3},
+          Case{{"Arial", "Arial", "Times New Roman", "Times New Roman"}, 2}}) {
+        GlyphPainter fresh(design, render);
+        render.measuredFontName = "noname";  // as every render starts
+        for (const std::string& f : k.fonts)
+            fresh.putchar(glyph(U'A', f), at(150, 150), b);
+        EXPECT_EQ(fresh.calibrationCount(), k.calibrations);
+        EXPECT_EQ(render.measuredFontName, k.fonts.back());
+        EXPECT_GE(render.baselineShift, 0);
+        EXPECT_LT(render.baselineShift, 0.1);
+    }
+}
+
+TEST(GlyphFontName, CutToFortyCharacters) {
+    EXPECT_EQ(glyphFontName("Arial"), "Arial");
+    const std::string longName(50, 'x');
+    EXPECT_EQ(glyphFontName(longName), std::string(40, 'x'));
+    std::string cyr;
+    for (int i = 0; i < 45; ++i)
+        cyr += "Ж";
+    EXPECT_EQ(utf8ToUtf32(glyphFontName(cyr)).size(), 40u);
+}
+
+}  // namespace
+}  // namespace velund
