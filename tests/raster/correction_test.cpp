@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -204,6 +205,28 @@ TEST(LineEnds, ComeOnlyFromAllowedBordersAndLieTowardTheTarget) {
         EXPECT_EQ(seen, c.borders) << c.target.x << "," << c.target.y;
         EXPECT_GT(nearer, draws * 70 / 100);
         EXPECT_LT(nearer, draws * 80 / 100);
+    }
+}
+
+TEST(LineEnds, DrawOrderIsBorderPointThenXPullThenYPull) {
+    // The order of the draws is what makes a seeded run repeatable; replay it
+    // from a twin generator: border (again while refused), point, t, u.
+    const int w = 400, h = 300, x0 = 0, y0 = 150;  // the left column is refused
+    RandomGenerator random(31), twin(31);
+    for (int i = 0; i < 500; ++i) {
+        const LineEnd e = chooseLineEnd(x0, y0, w, h, random);
+        int border = twin.Random(40) / 10;
+        while (border == 2)
+            border = twin.Random(40) / 10;
+        ASSERT_EQ(e.border, border);
+        const int along = twin.Random(border < 2 ? w : h);
+        const Point p = border == 0   ? Point{along, 0}
+                        : border == 1 ? Point{along, h - 1}
+                                      : Point{w - 1, along};
+        ASSERT_EQ(e.onBorder, p);
+        const double t = std::sqrt(twin.Random(10000)), u = std::sqrt(twin.Random(10000));
+        ASSERT_EQ(e.end.x, p.x + std::nearbyint(t * (x0 - p.x) / 100));
+        ASSERT_EQ(e.end.y, p.y + std::nearbyint(u * (y0 - p.y) / 100));
     }
 }
 
