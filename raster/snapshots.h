@@ -39,7 +39,7 @@ struct SnapshotCodec {
 
 class UndoSnapshots {
   public:
-    static constexpr int kDefaultLimit = 16;
+    static constexpr int kDefaultLimit = 8;
 
     explicit UndoSnapshots(const TempFolder& folder, SnapshotCodec codec = SnapshotCodec::bmp24(),
                            int limit = kDefaultLimit);
