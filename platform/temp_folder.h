@@ -1,0 +1,48 @@
+// TempFolder: the private temporary folder of one running program.
+//
+// The folder is created with mkdtemp under $TMPDIR (when it names an existing
+// folder) or /tmp, so its name is unique and its rights are owner-only (0700):
+// two running programs never touch each other's files, and no other user can
+// read them or plant a link in it. The object owns the folder: destroying it
+// removes the folder with everything in it, without reporting errors, as the
+// program does at shut-down.
+//
+// Files inside are named by fixed names only ("velundnew", "velundundo1.bmp"):
+// `file` refuses anything that is not a plain file name, so no path from
+// outside input can lead out of the folder.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace velund {
+
+class TempFolder {
+  public:
+    // Creates the folder. Throws std::system_error when it cannot be created.
+    TempFolder();
+    ~TempFolder();
+
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    TempFolder(TempFolder&& other) noexcept;
+    TempFolder& operator=(TempFolder&& other) noexcept;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // The path of the file `name` in the folder. Throws std::invalid_argument
+    // unless `name` is a plain file name: not empty, not "." or "..", without
+    // a path separator or a NUL character.
+    std::filesystem::path file(std::string_view name) const;
+
+    // The folder under which new folders are created: $TMPDIR when it names an
+    // existing folder, otherwise /tmp.
+    static std::filesystem::path systemTempRoot();
+
+  private:
+    void remove() noexcept;
+
+    std::filesystem::path path_;
+};
+
+}  // namespace velund

@@ -1,0 +1,54 @@
+// Input on the raster view: the click mode, the mouse state of an event and
+// the stroke drawn in the click mode "Коррекция".
+#pragma once
+
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/random.h"
+
+namespace velund {
+
+// The click mode of the view (ComboBox2): "Нет", "Заливка", "Коррекция". The
+// combo box starts with no entry selected, which acts as "Нет".
+enum class ClickMode { None, Fill, Correction };
+
+// Buttons held and modifier keys down during a mouse event.
+struct MouseState {
+    bool left = false;
+    bool right = false;
+    bool middle = false;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+
+    // Exactly the left button: no other button, no modifier key.
+    bool onlyLeft() const { return left && !right && !middle && !shift && !ctrl && !alt; }
+};
+
+// The raster points of one stroke, entries 1..count. At most 20000 points are
+// kept; once they are all taken, every further point overwrites entry 20000.
+class StrokeRecorder {
+  public:
+    static constexpr int kCapacity = 20000;
+
+    StrokeRecorder() : points_(kCapacity + 1) {}
+
+    int count() const { return count_; }
+    // Entry n, 1..count.
+    Point at(int n) const { return points_.at(static_cast<std::size_t>(n)); }
+
+    void clear() { count_ = 0; }
+    void record(Point p) {
+        if (count_ < kCapacity) ++count_;
+        points_[static_cast<std::size_t>(count_)] = p;
+    }
+    // Entry Random(count) + 1. Only for a stroke with a point.
+    Point pick(RandomGenerator& random) const { return at(random.Random(count_) + 1); }
+
+  private:
+    std::vector<Point> points_;  // entry 0 unused
+    int count_ = 0;
+};
+
+}  // namespace velund
