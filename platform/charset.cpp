@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace velund {
 
@@ -13,6 +14,25 @@ namespace {
 constexpr char32_t kUndefined = 0xFFFFFFFF;
 
 using ByteTable = std::array<char32_t, 256>;
+
+// Converts `len` bytes at once; the code point when they make exactly one
+// character, else kUndefined.
+char32_t convertOne(iconv_t cd, const char* bytes, std::size_t len) {
+    unsigned char out[8] = {};
+    char* inPtr = const_cast<char*>(bytes);
+    char* outPtr = reinterpret_cast<char*>(out);
+    std::size_t inLeft = len, outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // reset shift state
+    // Hebrew and Vietnamese converters hold a base letter back, waiting for
+    // combining marks, until they are flushed.
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+        iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+        inLeft != 0 || sizeof out - outLeft != 4) {
+        return kUndefined;
+    }
+    return static_cast<char32_t>(out[0] | (out[1] << 8) | (out[2] << 16) |
+                                 (static_cast<char32_t>(out[3]) << 24));
+}
 
 // Reads each byte 0x80..0xFF alone through iconv. A lead byte of a
 // double-byte code page reports an incomplete sequence and stays undefined.
@@ -25,20 +45,8 @@ ByteTable buildTable(const char* codePage) {
     iconv_t cd = iconv_open("UTF-32LE", codePage);
     if (cd == reinterpret_cast<iconv_t>(-1)) return table;
     for (int b = 0x80; b < 0x100; ++b) {
-        char in = static_cast<char>(b);
-        unsigned char out[8] = {};
-        char* inPtr = &in;
-        char* outPtr = reinterpret_cast<char*>(out);
-        std::size_t inLeft = 1, outLeft = sizeof out;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);  // reset shift state
-        // Hebrew and Vietnamese converters hold a base letter back, waiting
-        // for combining marks, until they are flushed.
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
-            iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
-            sizeof out - outLeft == 4) {
-            table[b] = static_cast<char32_t>(out[0] | (out[1] << 8) | (out[2] << 16) |
-                                             (static_cast<char32_t>(out[3]) << 24));
-        }
+        const char in = static_cast<char>(b);
+        table[b] = convertOne(cd, &in, 1);
     }
     iconv_close(cd);
     return table;
@@ -56,6 +64,81 @@ const ByteTable& tableFor(const char* codePage) {
         return t;
     }();
     return tables.at(codePage);
+}
+
+// Characters of one byte, by code page: the inverse of the byte tables.
+const std::unordered_map<char32_t, std::uint8_t>& reverseTableFor(const char* codePage) {
+    static const std::map<std::string, std::unordered_map<char32_t, std::uint8_t>> reverse = [] {
+        std::map<std::string, std::unordered_map<char32_t, std::uint8_t>> r;
+        for (const auto& entry : charsetTable()) {
+            const char* cp = codePageOf(entry.code);
+            if (r.contains(cp)) continue;
+            auto& map = r[cp];
+            const ByteTable& t = tableFor(cp);
+            for (int b = 0x80; b < 0x100; ++b) {
+                if (t[b] != kUndefined) map.emplace(t[b], static_cast<std::uint8_t>(b));
+            }
+        }
+        return r;
+    }();
+    return reverse.at(codePage);
+}
+
+struct DoubleByteTable {
+    std::array<bool, 256> lead{};
+    std::unordered_map<std::uint16_t, char32_t> pairs;  // key: lead << 8 | trail
+    std::unordered_map<char32_t, std::uint16_t> reverse;
+};
+
+// Tries every pair of a byte the single-byte table leaves undefined and a
+// trail byte; the pairs that make one character define the lead bytes.
+DoubleByteTable buildDoubleByteTable(const char* codePage) {
+    DoubleByteTable t;
+    const ByteTable& single = tableFor(codePage);
+    iconv_t cd = iconv_open("UTF-32LE", codePage);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return t;
+    for (int lead = 0x80; lead < 0x100; ++lead) {
+        if (single[lead] != kUndefined) continue;
+        for (int trail = 0x20; trail < 0x100; ++trail) {
+            const char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            const char32_t c = convertOne(cd, in, 2);
+            if (c == kUndefined) continue;
+            const auto key = static_cast<std::uint16_t>(lead << 8 | trail);
+            t.lead[lead] = true;
+            t.pairs.emplace(key, c);
+            t.reverse.emplace(c, key);  // the lowest pair wins where several decode alike
+        }
+    }
+    iconv_close(cd);
+    return t;
+}
+
+// The table of a double-byte charset, built on first use; nullptr for the
+// single-byte charsets.
+const DoubleByteTable* doubleByteTableOf(int charset) {
+    switch (charset) {
+        case 128: {
+            static const DoubleByteTable t = buildDoubleByteTable(codePageOf(128));
+            return &t;
+        }
+        case 129: {
+            static const DoubleByteTable t = buildDoubleByteTable(codePageOf(129));
+            return &t;
+        }
+        case 130: {
+            static const DoubleByteTable t = buildDoubleByteTable(codePageOf(130));
+            return &t;
+        }
+        case 134: {
+            static const DoubleByteTable t = buildDoubleByteTable(codePageOf(134));
+            return &t;
+        }
+        case 136: {
+            static const DoubleByteTable t = buildDoubleByteTable(codePageOf(136));
+            return &t;
+        }
+        default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -137,6 +220,34 @@ std::optional<char32_t> decodeByte(std::uint8_t byte, int charset) {
     const char32_t c = tableFor(codePageOf(charset))[byte];
     if (c == kUndefined) return std::nullopt;
     return c;
+}
+
+bool isLeadByte(std::uint8_t byte, int charset) {
+    const DoubleByteTable* t = doubleByteTableOf(charset);
+    return t != nullptr && t->lead[byte];
+}
+
+std::optional<char32_t> decodeBytePair(std::uint8_t lead, std::uint8_t trail, int charset) {
+    const DoubleByteTable* t = doubleByteTableOf(charset);
+    if (t == nullptr) return std::nullopt;
+    auto it = t->pairs.find(static_cast<std::uint16_t>(lead << 8 | trail));
+    if (it == t->pairs.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> encodeChar(char32_t ch, int charset) {
+    if (ch < 0x80) return std::string(1, static_cast<char>(ch));
+    const auto& single = reverseTableFor(codePageOf(charset));
+    if (auto it = single.find(ch); it != single.end()) {
+        return std::string(1, static_cast<char>(it->second));
+    }
+    if (const DoubleByteTable* t = doubleByteTableOf(charset)) {
+        if (auto it = t->reverse.find(ch); it != t->reverse.end()) {
+            return std::string{static_cast<char>(it->second >> 8),
+                               static_cast<char>(it->second & 0xFF)};
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<char32_t> systemCharOf(std::uint8_t byte) {

@@ -48,6 +48,18 @@ inline constexpr const char* kSystemCodePage = "CP1251";
 // lead byte of a double-byte code page, yields nullopt.
 std::optional<char32_t> decodeByte(std::uint8_t byte, int charset);
 
+// Double-byte code pages (charsets 128, 129, 130, 134 and 136): whether a
+// byte starts a two-byte character, and the character of a lead and a trail
+// byte (nullopt for a pair the code page leaves undefined, or when the charset
+// is not double-byte). The tables are built on first use of each code page.
+bool isLeadByte(std::uint8_t byte, int charset);
+std::optional<char32_t> decodeBytePair(std::uint8_t lead, std::uint8_t trail, int charset);
+
+// The bytes of a Unicode character in the code page of `charset` (one byte, or
+// two for a double-byte code page), or nullopt when that code page cannot hold
+// it. The inverse of decodeByte and decodeBytePair.
+std::optional<std::string> encodeChar(char32_t ch, int charset);
+
 // The byte of the system code page for a Unicode character, or nullopt when
 // Windows-1251 cannot hold it.
 std::optional<std::uint8_t> systemByteOf(char32_t ch);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace velund {
 namespace {
 
@@ -64,6 +68,66 @@ TEST(Charset, Utf8RoundTripAndInvalidBytes) {
               U"a\uFFFDb");
     EXPECT_EQ(utf8ToUtf32("\xC0\x80"), U"\uFFFD\uFFFD");  // overlong NUL
     EXPECT_EQ(utf8ToUtf32("\xE2\x98"), U"\uFFFD\uFFFD");  // truncated
+}
+
+TEST(Charset, EncodesCharactersInTheCharsetsCodePage) {
+    struct Case {
+        char32_t ch;
+        int charset;
+        std::optional<std::string> bytes;
+    };
+    const Case cases[] = {
+        {U'A', 161, "A"},
+        {U'Б', 204, "\xC1"},
+        {U'Б', 1, "\xC1"},
+        {U'Α', 161, "\xC1"},
+        {U'€', 204, "\x88"},
+        {U'€', 0, "\x80"},
+        {U'·', 2, "\xB7"},  // Symbol bytes are read as system code page bytes
+        {U'あ', 128, "\x82\xA0"},
+        {U'ｱ', 128, "\xB1"},
+        {U'中', 134, "\xD6\xD0"},
+        {U'中', 136, "\xA4\xA4"},
+        {U'한', 129, "\xC7\xD1"},
+        {U'한', 130, "\xD0\x65"},  // a trail byte in the ASCII range
+        {U'Ж', 161, std::nullopt},
+        {U'★', 204, std::nullopt},
+        {U'😀', 128, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(encodeChar(c.ch, c.charset), c.bytes)
+            << static_cast<std::uint32_t>(c.ch) << " charset " << c.charset;
+    }
+}
+
+TEST(Charset, EncodingInvertsDecoding) {
+    for (const CharsetEntry& entry : charsetTable()) {
+        int leadBytes = 0;
+        for (int b = 0; b < 256; ++b) {
+            const auto byte = static_cast<std::uint8_t>(b);
+            if (auto c = decodeByte(byte, entry.code)) {
+                EXPECT_EQ(encodeChar(*c, entry.code), std::string(1, static_cast<char>(b)))
+                    << entry.name << " byte " << b;
+                EXPECT_FALSE(isLeadByte(byte, entry.code)) << entry.name << " byte " << b;
+            }
+            if (isLeadByte(byte, entry.code)) ++leadBytes;
+        }
+        const bool doubleByte = entry.code >= 128 && entry.code <= 136;
+        EXPECT_EQ(leadBytes > 40, doubleByte) << entry.name << ": " << leadBytes << " lead bytes";
+    }
+    const auto pair = [](const std::string& s) {
+        return std::pair{static_cast<std::uint8_t>(s[0]), static_cast<std::uint8_t>(s[1])};
+    };
+    for (auto [ch, charset] :
+         {std::pair{U'あ', 128}, std::pair{U'中', 134}, std::pair{U'한', 130}}) {
+        const auto bytes = encodeChar(ch, charset);
+        ASSERT_TRUE(bytes && bytes->size() == 2);
+        const auto [lead, trail] = pair(*bytes);
+        EXPECT_TRUE(isLeadByte(lead, charset));
+        EXPECT_EQ(decodeBytePair(lead, trail, charset), ch);
+    }
+    EXPECT_FALSE(decodeBytePair(0x82, 0xA0, 204).has_value());  // single-byte code page
+    EXPECT_FALSE(isLeadByte(0x82, 204));
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// Finding font files by family name and style through fontconfig.
+//
+// A query never fails for an unknown name: fontconfig's substitution rules
+// (its aliases map "Arial" to Liberation Sans, for example) and its default
+// family give a best match, followed by the faces that cover characters the
+// best match lacks, in fontconfig's order of preference.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+struct _FcFontSet;
+
+namespace velund {
+
+// Fontconfig's ranking of the installed scalable faces for one request. Owns
+// the fontconfig font set. Movable, not copyable.
+class FaceCandidates {
+  public:
+    FaceCandidates() = default;
+    explicit FaceCandidates(_FcFontSet* set) : set_(set) {}
+    FaceCandidates(FaceCandidates&& other) noexcept : set_(other.set_) { other.set_ = nullptr; }
+    FaceCandidates& operator=(FaceCandidates&& other) noexcept;
+    FaceCandidates(const FaceCandidates&) = delete;
+    FaceCandidates& operator=(const FaceCandidates&) = delete;
+    ~FaceCandidates();
+
+    int size() const;
+    std::string file(int i) const;
+    int index(int i) const;
+    // Whether fontconfig records the character in the face's coverage.
+    bool covers(int i, char32_t ch) const;
+    // Whether any family name of the face equals `name`, ignoring case.
+    bool hasFamily(int i, std::string_view name) const;
+
+  private:
+    _FcFontSet* set_ = nullptr;
+};
+
+// Ranks faces for families (most preferred first) in the requested style.
+// An empty list asks for fontconfig's default family.
+FaceCandidates findFaces(std::span<const std::string> families, bool bold, bool italic);
+
+}  // namespace velund
