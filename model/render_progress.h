@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "model/render_state.h"
@@ -31,6 +32,7 @@ class RenderProgress {
     void setPrefix(std::string prefix);
     void start(std::int32_t total);
     void step() {
+        if (render_->progressDone == std::numeric_limits<std::int32_t>::max()) return;  // saturated
         ++render_->progressDone;
         if (render_->fullResolution && render_->progressDone >= nextReport_) publish();
     }

@@ -72,6 +72,25 @@ class LineStepper {
     Axis x_, y_;
 };
 
+// The picture column of a band column: (a·u div steps) mod width, div
+// truncating, with the result wrapped into 0..width-1 (a is negative only for
+// a negative picture count). Exact for any a and 0 <= u < steps <= 2^31
+// without forming the product a·u.
+inline int pictureColumn(long long a, long long u, long long steps, int width) {
+    const long long w = width;
+    const bool negative = a < 0;
+    const unsigned long long m =
+        negative ? 0ULL - static_cast<unsigned long long>(a) : static_cast<unsigned long long>(a);
+    const unsigned long long s = static_cast<unsigned long long>(steps);
+    const unsigned long long uu = static_cast<unsigned long long>(u);
+    // m·u div s = (m div s)·u + (m mod s)·u div s, each part reduced mod w.
+    const unsigned long long uw = static_cast<unsigned long long>(w);
+    const unsigned long long high = ((m / s) % uw) * (uu % uw) % uw;
+    const unsigned long long low = ((m % s) * uu / s) % uw;
+    const long long c = static_cast<long long>((high + low) % uw);
+    return static_cast<int>(negative ? (w - c) % w : c);
+}
+
 // Lowers render.depthLimitMm to the nearest point of the segment ring, each
 // segment sampled at round(its length in mm) + 1 evenly spaced points.
 void limitDepthToSegments(const TSealDesign& design, TRenderState& render);

@@ -121,11 +121,6 @@ class PictureColumns {
             rowOf_[static_cast<std::size_t>(r)] = static_cast<int>(divTrunc(k * ph, rows));
         }
     }
-    // Columns wrap around the picture's width (negative counts included).
-    int wrap(long long column) const {
-        const long long w = picture_.width();
-        return static_cast<int>(((column % w) + w) % w);
-    }
     bool ink(int column, long long row) const {
         return picture_.row(rowOf_[static_cast<std::size_t>(row)])[column] != kWhite;
     }
@@ -236,7 +231,7 @@ void pictureBandRound(const Setup& s, RenderProgress& progress, const Bitmap& pi
     ArcPoint p = arcPoint(0);
     for (long long k = 0; k < n; ++k) {
         const ArcPoint q = arcPoint(k + 1);
-        const int column = columns.wrap(divTrunc(k * (pw * count - 1), n));
+        const int column = pictureColumn(pw * count - 1, k, n, picture.width());
         const Ray ra{p.fx, p.fy, p.nx, p.ny}, rb{q.fx, q.fy, q.nx, q.ny};
         forVisibleCells(
             ra, rb, rowLimit, w, h,
@@ -306,7 +301,7 @@ void pictureBandSegments(const Setup& s, RenderProgress& progress, const Bitmap&
                 Point in0 = along(i1, i2, firstStep), out0 = along(o1, o2, firstStep);
                 for (long long u = firstStep; u < lastStep; ++u) {
                     const Point in1 = along(i1, i2, u + 1), out1 = along(o1, o2, u + 1);
-                    const int column = columns.wrap(divTrunc((pw * pictures - 1) * u, steps));
+                    const int column = pictureColumn(pw * pictures - 1, u, steps, picture.width());
                     const double fr = static_cast<double>(rows);
                     const Ray ra{double(in0.x), double(in0.y), (out0.x - in0.x) / fr,
                                  (out0.y - in0.y) / fr};

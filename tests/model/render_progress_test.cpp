@@ -88,6 +88,7 @@ TEST_F(ProgressFixture, EmptyTotalShowsZeroAndHugeCountsSaturate) {
     progress.start(2000000000);
     progress.advance(1900000000);
     progress.advance(1900000000);
+    progress.step();
     EXPECT_EQ(render.progressDone, 2147483647);
     EXPECT_EQ(texts.back(), "a: 107%");
 }

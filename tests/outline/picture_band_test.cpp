@@ -206,6 +206,25 @@ TEST(LineStepper, StepsLikeTruncatingDivision) {
     }
 }
 
+TEST(PictureColumn, IsTheTruncatedQuotientModuloTheWidth) {
+    __extension__ typedef __int128 Wide;
+    std::mt19937_64 rng(4);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int width = 1 + static_cast<int>(rng() % (trial % 2 ? 60 : 2000000000));
+        const long long steps =
+            1 + static_cast<long long>(rng() % (trial % 3 ? 20000 : 2000000000));
+        const long long u = static_cast<long long>(rng() % steps);
+        long long a = static_cast<long long>(rng() >> (rng() % 64));
+        if (trial % 4 == 0) a = -a;
+        Wide c = (static_cast<Wide>(a) * u / steps) % width;  // truncating, like the formula
+        if (c < 0) c += width;
+        ASSERT_EQ(band::pictureColumn(a, u, steps, width), static_cast<int>(c))
+            << a << " " << u << " " << steps << " " << width;
+    }
+    EXPECT_EQ(band::pictureColumn(-1, 5, 9, 50), 0);  // count 0: column 0
+    EXPECT_EQ(band::pictureColumn(1999, 2983, 2984, 50), 48);  // 1998 mod 50
+}
+
 TEST(QuadPainter, SmallQuadsMatchTheCanvasPolygon) {
     std::mt19937 rng(9);
     std::uniform_int_distribution<int> pos(-6, 45);
