@@ -7,7 +7,8 @@
 //  3. report(done, total) as often as convenient: the text
 //     prefix + (done * 100 div total) + "%" reaches the sink only when it
 //     differs from the last text sent, so per-pixel calls cost no UI work.
-//  4. clear() at the end: the sink receives the empty text.
+//  4. clear() at the end: the sink receives the empty text, always, so it
+//     also clears a status text that came from elsewhere.
 #pragma once
 
 #include <functional>
@@ -41,7 +42,8 @@ public:
     void clear() {
         lastPercent_ = -1;
         lastPrefix_.clear();
-        publish(std::string());
+        text_.clear();
+        if (sink_) sink_(text_);
     }
 
     // The last text sent to the sink.

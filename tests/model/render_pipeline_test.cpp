@@ -95,7 +95,8 @@ TEST_F(PipelineFixture, RunsTheLayersInOrderWithTheFrameAndOutlineArguments) {
     EXPECT_EQ(render.progressPrefix, "Наложение центральных рисунков: ");
     EXPECT_EQ(render.measuredFontName, "noname");
     EXPECT_EQ(target.pixel(0, 0), kBackgroundColor);
-    EXPECT_TRUE(status.empty());  // no texts below full resolution
+    // No percentages below full resolution; the status bar is still cleared.
+    EXPECT_EQ(status, std::vector<std::string>{""});
     EXPECT_FALSE(render.rasterRendered);
 }
 
