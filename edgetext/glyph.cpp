@@ -20,7 +20,17 @@ int clampToInt(long long v) {
     return static_cast<int>(std::clamp<long long>(v, INT32_MIN / 2, INT32_MAX / 2));
 }
 
+// Characters of the seal are never drawn at exactly 0, 90, 180 or 270 degrees.
+int offTheAxes(int escapement) {
+    return escapement % 900 == 0 ? escapement - 1 : escapement;
+}
+
 }  // namespace
+
+int glyphEscapement(double angle, bool reversed) {
+    if (reversed) angle += kPi;
+    return offTheAxes(clampToInt(roundHalfEven(angle * 1800 / kPi)));
+}
 
 std::string glyphFontName(const std::string& name) {
     const std::u32string wide = utf8ToUtf32(name);
@@ -56,8 +66,7 @@ void GlyphPainter::rottext(Bitmap& target, const LogFont& measuring, int x, int 
                            Color color) {
     LogFont f = measuring;
     f.width = 0;
-    // Characters are never drawn at exactly 0, 90, 180 or 270 degrees.
-    if (avoidAxes && escapement % 900 == 0) escapement -= 1;
+    if (avoidAxes) escapement = offTheAxes(escapement);
     f.escapement = escapement;
     f.height = cell.h0;
     // A cell of no height or width has no ink (a zero height would mean the
@@ -159,11 +168,10 @@ void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Bitma
     }
     if (at.inverse) color = kWhite;
 
-    const long long escapement = roundHalfEven(angle * 1800 / kPi);
     const long long shiftX = roundHalfEven(std::cos(angle + kPi / 2) * H * render_.baselineShift);
     const long long shiftY = roundHalfEven(std::sin(angle + kPi / 2) * H * render_.baselineShift);
     rottext(target, measuring, clampToInt(at.x + dx + shiftX), clampToInt(at.y + dy - shiftY),
-            clampToInt(escapement), ch, true, cell, color);
+            glyphEscapement(at.angle, at.reversed), ch, true, cell, color);
 }
 
 }  // namespace velund

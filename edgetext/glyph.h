@@ -54,6 +54,11 @@ enum GlyphAnchor : int { kAnchorBottomCentre = 0, kAnchorTopCentre = 1, kAnchorC
 // The colour value that, like 0, stands for the ink colour in glyphs.
 inline constexpr Color kInkColorAlias = 0x80000000u;
 
+// The escapement, in tenths of a degree, that putchar draws a character with
+// at `angle` (radians): turned half a circle when `reversed`, rounded, and
+// moved off the axes (0, 900, 1800, ... become one tenth less).
+int glyphEscapement(double angle, bool reversed);
+
 class GlyphPainter {
   public:
     GlyphPainter(const TSealDesign& design, TRenderState& render,
