@@ -1,0 +1,179 @@
+#include "edgetext/edge_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "outline/geometry.h"
+
+namespace velund {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+bool usable(double len) {
+    return len > 0 && std::isfinite(len);
+}
+
+// Appends the points at s = h, 2h, ... (s accumulated) from `from` towards
+// `to`, until s + h reaches len; at least one point.
+void walk(EdgePath& path, double fromX, double fromY, double toX, double toY, double len, double h,
+          double angle) {
+    double s = 0;
+    do {
+        if (path.last() + 1 >= kMaxPathPoints) return;
+        s += h;
+        path.points.push_back(
+            {angle, fromX + (toX - fromX) * s / len, fromY + (toY - fromY) * s / len});
+    } while (s + h < len);
+}
+
+// The spacing that keeps `points` samples of a path of `total` mm, plus one
+// extra per piece, within the store.
+double spacingFor(double total, int pieces) {
+    const double budget = static_cast<double>(kMaxPathPoints) - 2.0 * (pieces + 1);
+    return total / kPathSpacingMm > budget ? total / budget : kPathSpacingMm;
+}
+
+// Each point's angle: the direction from its predecessor to its successor
+// around the closed path.
+void setTravelAngles(EdgePath& path) {
+    std::vector<PathPoint>& p = path.points;
+    const std::size_t count = p.size();
+    if (count == 0) return;
+    // The neighbours of point i are read before point i - 1 is overwritten:
+    // only angles change, positions stay.
+    for (std::size_t i = 0; i < count; ++i) {
+        const PathPoint& before = p[i == 0 ? count - 1 : i - 1];
+        const PathPoint& after = p[i + 1 == count ? 0 : i + 1];
+        p[i].angle = geta(before.x, before.y, after.x, after.y);
+    }
+}
+
+// cos(pi/2 + t) and sin(pi/2 + t) at every parameter value of the ellipse
+// walk, t accumulated from 0 in steps of 0.0001 while below 2 pi.
+struct UnitCircleTable {
+    std::vector<double> c, s;
+    UnitCircleTable() {
+        double t = 0;
+        do {
+            c.push_back(std::cos(kPi / 2 + t));
+            s.push_back(std::sin(kPi / 2 + t));
+            t += kEllipseParameterStep;
+        } while (t < 2 * kPi);
+    }
+};
+
+const UnitCircleTable& unitCircle() {
+    static const UnitCircleTable table;
+    return table;
+}
+
+double distance(double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The walk shared by both ellipse routines: `at(k, x, y)` gives the point of
+// parameter step k.
+template <class PointAt>
+void sampleEllipse(EdgePath& path, double b, double step, std::size_t steps, PointAt at) {
+    path.clear();
+    double acc = 0;
+    double curX = 0, curY = b;
+    double pendingX = curX, pendingY = curY;
+    for (std::size_t k = 0; k < steps; ++k) {
+        const double prevX = curX, prevY = curY;
+        at(k, curX, curY);
+        acc += distance(prevX, prevY, curX, curY);
+        if (acc >= step) {
+            path.lengthMm += acc;
+            acc = 0;
+            if (path.last() + 1 < kMaxPathPoints) path.points.push_back({0, pendingX, pendingY});
+            pendingX = prevX;
+            pendingY = prevY;
+        }
+    }
+    path.lengthMm += acc;
+    setTravelAngles(path);
+}
+
+}  // namespace
+
+double segmentCharAngle(const TOutlineSegment& s) {
+    double qx = 0, qy = 0;
+    getp(qx, qy, s.x1, s.y1, s.x2, s.y2, 1);
+    return geta(s.x1, s.y1, qx, qy) + kPi / 2;
+}
+
+void buildSegmentPath(EdgePath& path, const SegmentList& inset, int n) {
+    path.clear();
+    n = std::clamp(n, 0, kMaxSegments);
+    double total = 0;
+    for (int k = 1; k <= n; ++k) {
+        const TOutlineSegment& s = inset[k];
+        const double len = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+        if (usable(len)) total += len;
+    }
+    path.lengthMm = total;
+    const double h = spacingFor(total, n);
+    for (int k = 1; k <= n; ++k) {
+        const TOutlineSegment& s = inset[k];
+        const double len = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+        if (!usable(len)) continue;
+        walk(path, s.x1, s.y1, s.x2, s.y2, len, h, segmentCharAngle(s));
+    }
+}
+
+void buildSidePath(EdgePath& path, const TOutlineSegment& side, bool backwards) {
+    path.clear();
+    const double len = std::hypot(side.x2 - side.x1, side.y2 - side.y1);
+    if (!usable(len)) return;
+    path.lengthMm = len;
+    const double angle = segmentCharAngle(side);
+    const double h = spacingFor(len, 1);
+    if (backwards) {
+        walk(path, side.x2, side.y2, side.x1, side.y1, len, h, angle);
+    } else {
+        walk(path, side.x1, side.y1, side.x2, side.y2, len, h, angle);
+    }
+}
+
+void buildEllipsePath(EdgePath& path, double a, double b, double step) {
+    const UnitCircleTable& unit = unitCircle();
+    sampleEllipse(path, b, step, unit.c.size(), [&](std::size_t k, double& x, double& y) {
+        x = a * unit.c[k];
+        y = b * unit.s[k];
+    });
+}
+
+void buildEllipsePathReference(EdgePath& path, double a, double b, double step) {
+    path.clear();
+    double t = 0, acc = 0;
+    double curX = 0, curY = b;
+    double pendingX = curX, pendingY = curY;
+    do {
+        const double prevX = curX, prevY = curY;
+        curX = a * std::cos(kPi / 2 + t);
+        curY = b * std::sin(kPi / 2 + t);
+        acc += distance(prevX, prevY, curX, curY);
+        if (acc >= step) {
+            path.lengthMm += acc;
+            acc = 0;
+            path.points.push_back({0, pendingX, pendingY});
+            pendingX = prevX;
+            pendingY = prevY;
+        }
+        t += kEllipseParameterStep;
+    } while (t < 2 * kPi);
+    path.lengthMm += acc;
+    const long long n = path.last();
+    for (long long i = 0; i <= n; ++i) {
+        const PathPoint& before = path.points[static_cast<std::size_t>(i == 0 ? n : i - 1)];
+        const PathPoint& after = path.points[static_cast<std::size_t>(i == n ? 0 : i + 1)];
+        path.points[static_cast<std::size_t>(i)].angle = geta(before.x, before.y, after.x, after.y);
+    }
+}
+
+}  // namespace velund
