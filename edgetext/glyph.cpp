@@ -140,8 +140,11 @@ void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Bitma
 
     // Pixel size of the cell.
     const long double p = static_cast<long double>(at.sidePx) / design_.sizeMm * glyph.sizeMm;
-    const long long h0 = roundHalfEven(static_cast<double>(p));
-    const long long w0 = roundHalfEven(static_cast<double>(natural.width * p / natural.height));
+    // Sizes beyond int range (absurd sizes only) are clamped before the
+    // percentage products, which could otherwise overflow.
+    const long long h0 = clampToInt(roundHalfEven(static_cast<double>(p)));
+    const long long w0 =
+        clampToInt(roundHalfEven(static_cast<double>(natural.width * p / natural.height)));
     Cell cell;
     cell.h0 = clampToInt(h0);
     cell.w = clampToInt(divTrunc(w0 * at.widthPct, 100));

@@ -185,6 +185,17 @@ TEST_F(GlyphTest, CalibrationRunsOncePerChangeOfFontName) {
     }
 }
 
+TEST_F(GlyphTest, AbsurdSizesDrawNothingAndStayInRange) {
+    Bitmap b(100, 100, PixelFormat::Rgb32, kBg);
+    for (double size : {1e300, -1e300, 1e12}) {
+        auto p = at(50, 50);
+        p.widthPct = 999;
+        p.heightPct = 999;
+        painter.putchar(glyph(U'Ж', "Arial", size), p, b);
+    }
+    EXPECT_EQ(inkOf(b).pixels, 0);
+}
+
 TEST(GlyphFontName, CutToFortyCharacters) {
     EXPECT_EQ(glyphFontName("Arial"), "Arial");
     const std::string longName(50, 'x');
