@@ -17,7 +17,8 @@
 //     the same point (or by sides, see split_sides.h); on ellipses and
 //     circles the lower line is centred on the bottom and the upper line on
 //     the top, with automatic distribution sharing the whole loop in
-//     proportion to the lines' lengths;
+//     proportion to the lines' lengths (a line alone then goes round the
+//     whole loop from the bottom point, evenly);
 //  5. leaves the depth at the band's inner edge (advanced by h in all).
 //
 // Without an outline (a segment kind with no segments) nothing happens.

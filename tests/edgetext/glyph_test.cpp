@@ -196,6 +196,22 @@ TEST_F(GlyphTest, AbsurdSizesDrawNothingAndStayInRange) {
     EXPECT_EQ(inkOf(b).pixels, 0);
 }
 
+TEST(GlyphEscapement, OffTheAxesAndTurnedForLowerLines) {
+    constexpr double pi = std::numbers::pi;
+    struct Case {
+        double angle;
+        bool reversed;
+        int escapement;
+    };
+    for (const Case& k :
+         {Case{0, false, -1}, Case{pi / 2, false, 899}, Case{pi, false, 1799}, Case{0, true, 1799},
+          Case{pi / 2, true, 2699}, Case{-2 * pi, false, -3601}, Case{-pi, true, -1},
+          Case{0.1, false, 57}, Case{-pi / 2, false, -901}}) {
+        EXPECT_EQ(glyphEscapement(k.angle, k.reversed), k.escapement)
+            << k.angle << " " << k.reversed;
+    }
+}
+
 TEST(GlyphFontName, CutToFortyCharacters) {
     EXPECT_EQ(glyphFontName("Arial"), "Arial");
     const std::string longName(50, 'x');

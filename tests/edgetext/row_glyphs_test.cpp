@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numbers>
-
 #include "edgetext/stars.h"
 #include "platform/charset.h"
 
@@ -125,22 +123,6 @@ TEST(RowLines, AtMostFiftyRowsAndNineHundredNinetyNineGlyphs) {
     // Lines the document does not have are empty.
     EXPECT_TRUE(lineGlyphs(doc, 1, 1, 0.2).empty());
     EXPECT_TRUE(lineGlyphs(doc, 1000000, 1, 0.2).empty());
-}
-
-TEST(GlyphEscapement, OffTheAxesAndTurnedForLowerLines) {
-    constexpr double pi = std::numbers::pi;
-    struct Case {
-        double angle;
-        bool reversed;
-        int escapement;
-    };
-    for (const Case& k :
-         {Case{0, false, -1}, Case{pi / 2, false, 899}, Case{pi, false, 1799}, Case{0, true, 1799},
-          Case{pi / 2, true, 2699}, Case{-2 * pi, false, -3601}, Case{-pi, true, -1},
-          Case{0.1, false, 57}, Case{-pi / 2, false, -901}}) {
-        EXPECT_EQ(glyphEscapement(k.angle, k.reversed), k.escapement)
-            << k.angle << " " << k.reversed;
-    }
 }
 
 }  // namespace
