@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/apply_options.h"
+#include "cli/finishing.h"
 #include "cli/options.h"
 #include "cli/progress_bar.h"
 #include "model/render_pipeline.h"
@@ -67,6 +68,13 @@ int main(int argc, char** argv) {
     Bitmap raster(options.sizePx, options.sizePx, PixelFormat::Rgb16);
     try {
         renderer.preview(raster, true);
+        RandomGenerator random;
+        if (options.seed) {
+            random.seed(*options.seed);
+        } else {
+            random.seedFromClock();
+        }
+        applyFinishing(options, raster, design.inkColor, random, reporter);
         if (bar) bar->finish();
         if (options.format == OutputFormat::Png) {
             writePngFile(raster, options.outputPath);

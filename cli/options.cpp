@@ -101,6 +101,17 @@ unsigned parseInk(const std::string& value) {
     return r | (g << 8) | (b << 16);
 }
 
+int parseDirection(const std::string& value) {
+    std::string name = lower(value);
+    if (name == "centre") name = "center";
+    for (int i = 0; i < 9; ++i) {
+        if (name == kDirectionNames[i]) return i;
+    }
+    throw UsageError("unknown direction '" + value +
+                     "' (use top-left, top, top-right, left, center, right, bottom-left, "
+                     "bottom or bottom-right)");
+}
+
 }  // namespace
 
 double parseNumber(const std::string& text, const std::string& what) {
@@ -177,6 +188,49 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--bmp-bits") {
             o.bmpBits = parseInt(value(), "--bmp-bits");
             if (o.bmpBits != 16 && o.bmpBits != 24) throw UsageError("--bmp-bits must be 16 or 24");
+        } else if (a == "--seed") {
+            const std::string v = value();
+            unsigned long long seed = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size())
+                throw UsageError("--seed expects a whole number 0 or more (got '" + v + "')");
+            o.seed = seed;
+        } else if (a == "--blur" || a == "--inaccuracy") {
+            FinishStep step;
+            step.kind = a == "--blur" ? FinishStep::Kind::Blur : FinishStep::Kind::Inaccuracy;
+            step.direction = parseDirection(value());
+            o.finishing.push_back(step);
+        } else if (a == "--auto-correction") {
+            o.finishing.push_back({FinishStep::Kind::AutoCorrection});
+        } else if (a == "--lines") {
+            o.correctionLines = parseInt(value(), "--lines");
+            if (o.correctionLines < 1 || o.correctionLines > 10000)
+                throw UsageError("--lines must be 1 to 10000");
+        } else if (a == "--tolerance") {
+            o.tolerancePx = parseInt(value(), "--tolerance");
+            if (o.tolerancePx < 1 || o.tolerancePx > 20)
+                throw UsageError("--tolerance must be 1 to 20 pixels");
+        } else if (a == "--fill") {
+            const auto v = split(value(), ',');
+            if (v.size() != 2) throw UsageError("--fill expects X,Y in raster pixels");
+            FinishStep step;
+            step.kind = FinishStep::Kind::Fill;
+            step.x = parseInt(v[0], "fill x");
+            step.y = parseInt(v[1], "fill y");
+            o.finishing.push_back(step);
+        } else if (a == "--rotate") {
+            FinishStep step;
+            step.kind = FinishStep::Kind::Rotate;
+            step.angle = parseInt(value(), "--rotate");
+            if (step.angle < -360 || step.angle > 360)
+                throw UsageError("--rotate must be -360 to 360 degrees");
+            o.finishing.push_back(step);
+        } else if (a == "--ghosted") {
+            o.ghosted = true;
+        } else if (a == "--negative") {
+            o.finishing.push_back({FinishStep::Kind::Negative});
+        } else if (a == "--mirror") {
+            o.finishing.push_back({FinishStep::Kind::Mirror});
         } else if (a == "-q" || a == "--quiet") {
             o.quiet = true;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
@@ -189,6 +243,12 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.help) return o;
     if (o.outputPath.empty()) throw UsageError("no output file: give -o OUT.png or -o OUT.bmp");
     const std::string ext = lower(o.outputPath);
+    for (const FinishStep& step : o.finishing) {
+        if (step.kind == FinishStep::Kind::Fill &&
+            (step.x < 0 || step.y < 0 || step.x >= o.sizePx || step.y >= o.sizePx))
+            throw UsageError("--fill point lies outside the " + std::to_string(o.sizePx) + " x " +
+                             std::to_string(o.sizePx) + " raster");
+    }
     if (endsWith(ext, ".png")) {
         o.format = OutputFormat::Png;
     } else if (endsWith(ext, ".bmp")) {
@@ -232,6 +292,22 @@ Frame:
 
 Colour:
   --ink RRGGBB             ink colour in hexadecimal (000000)
+
+Finishing, applied to the raster after rendering, in the order given:
+  --blur DIR               blur lines converging on DIR: top-left, top,
+                           top-right, left, center, right, bottom-left,
+                           bottom or bottom-right
+  --inaccuracy DIR         thin white gaps converging on DIR
+  --auto-correction        blur toward a random side, gaps toward the other
+  --fill X,Y               flood-fill the area around pixel X,Y with the ink
+  --rotate DEG             turn by whole degrees, -360..360, clockwise
+  --negative               invert the colours
+  --mirror                 mirror left to right
+Settings of the finishing tools (wherever they stand):
+  --lines N                lines per blur or gap run, 1..10000 (1000)
+  --tolerance PX           how far a blur drags the ink, 1..20 pixels (3)
+  --ghosted                rotations leave fading ghosts along the turn
+  --seed N                 seed of the random lines, for repeatable output
 
   -h, --help               this text
 

@@ -42,6 +42,22 @@ struct FramePicturesOption {
 
 enum class OutputFormat { Png, Bmp };
 
+// A finishing tool applied to the rendered raster, in command-line order.
+struct FinishStep {
+    enum class Kind { Blur, Inaccuracy, AutoCorrection, Fill, Rotate, Negative, Mirror };
+    Kind kind = Kind::Blur;
+    // Blur and inaccuracy: one of the nine direction targets, numbered in
+    // reading order (0 top-left ... 4 centre ... 8 bottom-right).
+    int direction = 4;
+    int x = 0, y = 0;  // fill: raster pixel
+    int angle = 0;     // rotate: whole degrees, -360..360, clockwise
+};
+
+// The nine direction names, in reading order.
+inline constexpr const char* kDirectionNames[9] = {"top-left",    "top",    "top-right",
+                                                   "left",        "center", "right",
+                                                   "bottom-left", "bottom", "bottom-right"};
+
 struct Options {
     bool help = false;
     std::string designPath;  // optional parameter file
@@ -57,6 +73,13 @@ struct Options {
     std::optional<bool> perSide;
     std::optional<unsigned> inkColor;  // 0x00BBGGRR
     bool quiet = false;
+
+    // Finishing, after the render.
+    std::vector<FinishStep> finishing;
+    std::optional<unsigned long long> seed;  // random generator; the clock when unset
+    int correctionLines = 1000;              // lines per correction run, 1..10000
+    int tolerancePx = 3;                     // smear length, 1..20 pixels
+    bool ghosted = false;                    // rotations leave ghosts along the turn
 };
 
 inline constexpr int kMinSizePx = 250;

@@ -79,3 +79,44 @@ TEST(CliOptions, BadInputIsAUsageError) {
 
 }  // namespace
 }  // namespace velund::cli
+
+namespace velund::cli {
+namespace {
+
+TEST(CliOptions, FinishingStepsKeepTheirOrder) {
+    const Options o =
+        parseOptions({"-o",          "a.png",  "--size",   "500",          "--rotate",
+                      "-17",         "--blur", "Top-Left", "--lines",      "20",
+                      "--negative",  "--fill", "499,0",    "--inaccuracy", "centre",
+                      "--ghosted",   "--seed", "42",       "--mirror",     "--auto-correction",
+                      "--tolerance", "5"});
+    using K = FinishStep::Kind;
+    ASSERT_EQ(o.finishing.size(), 7u);
+    const K kinds[] = {K::Rotate,     K::Blur,   K::Negative,      K::Fill,
+                       K::Inaccuracy, K::Mirror, K::AutoCorrection};
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(o.finishing[i].kind, kinds[i]) << i;
+    EXPECT_EQ(o.finishing[0].angle, -17);
+    EXPECT_EQ(o.finishing[1].direction, 0);
+    EXPECT_EQ(o.finishing[3].x, 499);
+    EXPECT_EQ(o.finishing[4].direction, 4);
+    EXPECT_EQ(o.correctionLines, 20);
+    EXPECT_EQ(o.tolerancePx, 5);
+    EXPECT_TRUE(o.ghosted);
+    EXPECT_EQ(o.seed, 42u);
+}
+
+TEST(CliOptions, BadFinishingValues) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"-o", "a.png", "--blur", "up"},      {"-o", "a.png", "--rotate", "361"},
+        {"-o", "a.png", "--rotate", "1.5"},   {"-o", "a.png", "--lines", "0"},
+        {"-o", "a.png", "--tolerance", "21"}, {"-o", "a.png", "--fill", "1000,0"},
+        {"-o", "a.png", "--fill", "-1,3"},    {"-o", "a.png", "--seed", "-1"},
+        {"-o", "a.png", "--fill", "5"},
+    };
+    for (const auto& args : bad)
+        EXPECT_THROW(parseOptions(args), UsageError) << args[2];
+}
+
+}  // namespace
+}  // namespace velund::cli
