@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "platform/ascii.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -24,12 +26,6 @@ std::vector<std::string> split(const std::string& s, char sep) {
     return parts;
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -50,7 +46,7 @@ ShapeOption parseShape(const std::string& value) {
     if (colon == std::string::npos)
         throw UsageError("--shape expects KIND:VALUES, for example circle:19 (got '" + value +
                          "')");
-    const std::string kind = lower(value.substr(0, colon));
+    const std::string kind = toLowerAscii(value.substr(0, colon));
     const std::string rest = value.substr(colon + 1);
     ShapeOption s;
     if (kind == "circle") {
@@ -102,7 +98,7 @@ unsigned parseInk(const std::string& value) {
 }
 
 int parseDirection(const std::string& value) {
-    std::string name = lower(value);
+    std::string name = toLowerAscii(value);
     if (name == "centre") name = "center";
     for (int i = 0; i < 9; ++i) {
         if (name == kDirectionNames[i]) return i;
@@ -242,7 +238,7 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
     if (o.help) return o;
     if (o.outputPath.empty()) throw UsageError("no output file: give -o OUT.png or -o OUT.bmp");
-    const std::string ext = lower(o.outputPath);
+    const std::string ext = toLowerAscii(o.outputPath);
     for (const FinishStep& step : o.finishing) {
         if (step.kind == FinishStep::Kind::Fill &&
             (step.x < 0 || step.y < 0 || step.x >= o.sizePx || step.y >= o.sizePx))
