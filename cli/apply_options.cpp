@@ -1,9 +1,12 @@
 #include "cli/apply_options.h"
 
 #include <cmath>
+#include <optional>
 
 #include "outline/shapes.h"
 #include "platform/bmp.h"
+#include "platform/file_io.h"
+#include "platform/rtf.h"
 
 namespace velund::cli {
 
@@ -29,6 +32,35 @@ Bitmap loadFramePicture(const std::string& path) {
         }
     }
     return mask;
+}
+
+RichTextDocument loadRtf(const std::string& path) {
+    try {
+        return readRtf(readFileBytes(path));
+    } catch (const IoError& e) {
+        throw UsageError("cannot read " + path + ": " + e.what());
+    } catch (const RtfError& e) {
+        throw UsageError("cannot read " + path + ": " + e.what());
+    }
+}
+
+RichTextDocument linesDocument(const std::vector<std::string>& lines, const CharFormat& format) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) text += '\n';
+        text += lines[i];
+    }
+    RichTextDocument doc = RichTextDocument::fromPlainText(std::string_view(text), format);
+    doc.setDefaultFormat(format);
+    return doc;
+}
+
+// The document a group of text options asks for, if any.
+std::optional<RichTextDocument> documentFor(const std::vector<std::string>& lines,
+                                            const std::string& rtfPath, const CharFormat& format) {
+    if (!rtfPath.empty()) return loadRtf(rtfPath);
+    if (!lines.empty()) return linesDocument(lines, format);
+    return std::nullopt;
 }
 
 void applyShape(const ShapeOption& s, TSealDesign& d) {
@@ -82,11 +114,35 @@ void setPolyline(TSealDesign& design, const std::vector<ShapeOption::PointMm>& p
     design.segmentCount = n;
 }
 
-void applyOptions(const Options& o, TSealDesign& d) {
+void applyOptions(const Options& o, TSealDesign& d, TSealTexts& texts) {
     // Read files first, so a failure leaves the design untouched.
     Bitmap framePicture;
     if (o.framePictures && !o.framePictures->bmpPath.empty()) {
         framePicture = loadFramePicture(o.framePictures->bmpPath);
+    }
+    const TextOptions& t = o.text;
+    CharFormat edge;
+    edge.fontName = t.font;
+    edge.sizePt = t.fontSizePt;
+    edge.bold = t.bold;
+    edge.italic = t.italic;
+    CharFormat centre;
+    centre.fontName = t.centerFont;
+    centre.sizePt = t.centerSizePt;
+    auto upper = documentFor(t.upper, t.rtfUpper, edge);
+    auto lower = documentFor(t.lower, t.rtfLower, edge);
+    auto centerLines = documentFor(t.center, t.rtfCenter, centre);
+
+    if (upper) texts.upperRows = std::move(*upper);
+    if (lower) texts.lowerRows = std::move(*lower);
+    if (centerLines) texts.centerLines = std::move(*centerLines);
+    if (t.mmPerPt) d.edgeMmPerPt = *t.mmPerPt;
+    if (t.centerMmPerPt) d.centerMmPerPt = *t.centerMmPerPt;
+    if (t.splitSides) d.splitBySides = true;
+    if (t.noAutoDistribution) d.autoDistribution = false;
+    if (t.noPicture) {
+        for (int i = 1; i <= kCenterPictureCount; ++i)
+            d.pictures[i].inCenter = false;
     }
     if (o.areaMm) d.sizeMm = *o.areaMm;
     if (o.shape) applyShape(*o.shape, d);

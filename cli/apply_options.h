@@ -3,13 +3,14 @@
 
 #include "cli/options.h"
 #include "model/seal_design.h"
+#include "model/seal_texts.h"
 
 namespace velund::cli {
 
-// Applies every option that is set; the rest of the design stays as it is.
-// A picture file that cannot be read raises UsageError naming the file and the
-// reason; the design is then unchanged.
-void applyOptions(const Options& options, TSealDesign& design);
+// Applies every option that is set; the rest of the design and the texts stay
+// as they are. A file that cannot be read (picture, RTF) raises UsageError
+// naming the file and the reason; the design and the texts are then unchanged.
+void applyOptions(const Options& options, TSealDesign& design, TSealTexts& texts);
 
 // Segments of a closed polyline through the points: one segment between each
 // pair of neighbours, and a closing one back to the first point unless the

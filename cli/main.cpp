@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
 
     Options options;
     TSealDesign design = startupDesign();
+    TSealTexts texts = startupTexts();
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help) {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
             throw UsageError("cannot read " + options.designPath +
                              ": parameter files are not supported by this version");
         }
-        applyOptions(options, design);
+        applyOptions(options, design, texts);
     } catch (const UsageError& e) {
         return usageError(e.what());
     }

@@ -108,6 +108,58 @@ int parseDirection(const std::string& value) {
                      "bottom or bottom-right)");
 }
 
+// BMP[,WIDTH%,HEIGHT%[,DX,DY]]: numbers are taken from the right, so the
+// path itself may hold commas.
+PictureOption parsePicture(const std::string& value) {
+    auto parts = split(value, ',');
+    auto isNumber = [](std::string t) {
+        if (!t.empty() && t.back() == '%') t.pop_back();
+        try {
+            parseNumber(t, "");
+            return true;
+        } catch (const UsageError&) {
+            return false;
+        }
+    };
+    std::size_t numbers = 0;
+    while (numbers < 4 && numbers < parts.size() - 1 && isNumber(parts[parts.size() - 1 - numbers]))
+        ++numbers;
+    if (numbers == 1 || numbers == 3) --numbers;  // a lone number belongs to the path
+    PictureOption p;
+    std::vector<std::string> values(parts.end() - static_cast<long>(numbers), parts.end());
+    parts.resize(parts.size() - numbers);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        p.path += (i ? "," : "") + parts[i];
+    if (p.path.empty()) throw UsageError("--picture needs a picture file");
+    auto percent = [](std::string t, const char* what) {
+        if (!t.empty() && t.back() == '%') t.pop_back();
+        const int v = parseInt(t, what);
+        if (v < 1 || v > 999) throw UsageError(std::string(what) + " must be 1 to 999 %");
+        return v;
+    };
+    if (numbers >= 2) {
+        p.widthPct = percent(values[0], "picture width");
+        p.heightPct = percent(values[1], "picture height");
+    }
+    if (numbers == 4) {
+        p.offsetXMm = parseNumber(values[2], "picture offset x");
+        p.offsetYMm = parseNumber(values[3], "picture offset y");
+    }
+    return p;
+}
+
+double millimetresPerPoint(const std::string& value, const std::string& what) {
+    const double v = parseNumber(value, what);
+    if (!(v > 0) || v > 100) throw UsageError(what + " must be greater than 0 and at most 100");
+    return v;
+}
+
+int fontSize(const std::string& value, const std::string& what) {
+    const int v = parseInt(value, what);
+    if (v < 1 || v > 300) throw UsageError(what + " must be 1 to 300 points");
+    return v;
+}
+
 }  // namespace
 
 double parseNumber(const std::string& text, const std::string& what) {
@@ -227,6 +279,45 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.finishing.push_back({FinishStep::Kind::Negative});
         } else if (a == "--mirror") {
             o.finishing.push_back({FinishStep::Kind::Mirror});
+        } else if (a == "--upper") {
+            o.text.upper.push_back(value());
+        } else if (a == "--lower") {
+            o.text.lower.push_back(value());
+        } else if (a == "--center" || a == "--centre") {
+            o.text.center.push_back(value());
+        } else if (a == "--rtf-upper") {
+            o.text.rtfUpper = value();
+        } else if (a == "--rtf-lower") {
+            o.text.rtfLower = value();
+        } else if (a == "--rtf-center") {
+            o.text.rtfCenter = value();
+        } else if (a == "--font") {
+            o.text.font = value();
+            if (o.text.font.empty()) throw UsageError("--font needs a font name");
+        } else if (a == "--font-size") {
+            o.text.fontSizePt = fontSize(value(), "--font-size");
+        } else if (a == "--bold") {
+            o.text.bold = true;
+        } else if (a == "--italic") {
+            o.text.italic = true;
+        } else if (a == "--mm-per-pt") {
+            o.text.mmPerPt = millimetresPerPoint(value(), "--mm-per-pt");
+        } else if (a == "--center-font") {
+            o.text.centerFont = value();
+            if (o.text.centerFont.empty()) throw UsageError("--center-font needs a font name");
+        } else if (a == "--center-size") {
+            o.text.centerSizePt = fontSize(value(), "--center-size");
+        } else if (a == "--center-mm-per-pt") {
+            o.text.centerMmPerPt = millimetresPerPoint(value(), "--center-mm-per-pt");
+        } else if (a == "--split-sides") {
+            o.text.splitSides = true;
+        } else if (a == "--no-auto-distribution") {
+            o.text.noAutoDistribution = true;
+        } else if (a == "--picture") {
+            o.text.pictures.push_back(parsePicture(value()));
+            if (o.text.pictures.size() > 5) throw UsageError("at most five --picture options");
+        } else if (a == "--no-picture") {
+            o.text.noPicture = true;
         } else if (a == "-q" || a == "--quiet") {
             o.quiet = true;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
@@ -237,6 +328,14 @@ Options parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.help) return o;
+    if (!o.text.upper.empty() && !o.text.rtfUpper.empty())
+        throw UsageError("give the upper lines either with --upper or with --rtf-upper");
+    if (!o.text.lower.empty() && !o.text.rtfLower.empty())
+        throw UsageError("give the lower lines either with --lower or with --rtf-lower");
+    if (!o.text.center.empty() && !o.text.rtfCenter.empty())
+        throw UsageError("give the centre lines either with --center or with --rtf-center");
+    if (o.text.noPicture && !o.text.pictures.empty())
+        throw UsageError("--no-picture and --picture exclude each other");
     if (o.outputPath.empty()) throw UsageError("no output file: give -o OUT.png or -o OUT.bmp");
     const std::string ext = toLowerAscii(o.outputPath);
     for (const FinishStep& step : o.finishing) {
@@ -285,6 +384,30 @@ Frame:
                            the black pixels of BMP) instead of ring lines
   --uniform, --no-uniform  mitred corners between sides (on by default)
   --per-side               COUNT pictures on every side of a segment outline
+
+Text along the outline (one option per row, in order; text is UTF-8):
+  --upper TEXT             upper line of the next row, clockwise over the top
+  --lower TEXT             lower line of the next row, under the bottom
+  --rtf-upper FILE, --rtf-lower FILE
+                           formatted lines from an RTF document, one per row
+  --font NAME              font of the edge text (Arial)
+  --font-size PT           size in points, 1..300 (15)
+  --bold, --italic         style of the edge text
+  --mm-per-pt X            millimetres per point of the edge text (0.2)
+  --split-sides            whole words on whole sides of a segment outline
+  --no-auto-distribution   keep natural spacing instead of filling the row
+
+Centre:
+  --center TEXT            a centre line (repeat for more lines)
+  --rtf-center FILE        formatted centre lines from an RTF document
+  --center-font NAME       font of the centre text (Arial)
+  --center-size PT         size in points, 1..300 (15)
+  --center-mm-per-pt X     millimetres per point of the centre text (0.5)
+  --picture BMP[,W%,H%[,DX,DY]]
+                           a centre picture (up to five; the first replaces the
+                           built-in emblem): its black pixels are ink, W% and H%
+                           of the free centre (90), moved DX, DY mm
+  --no-picture             no centre picture
 
 Colour:
   --ink RRGGBB             ink colour in hexadecimal (000000)

@@ -40,6 +40,29 @@ struct FramePicturesOption {
     std::string bmpPath;  // empty: the built-in picture
 };
 
+// A centre picture: a picture file, its size in per cent and its offset.
+struct PictureOption {
+    std::string path;
+    std::optional<int> widthPct, heightPct;  // of the free centre; 90 when not given
+    double offsetXMm = 0, offsetYMm = 0;     // right and down
+};
+
+// The seal's texts and their type.
+struct TextOptions {
+    std::vector<std::string> upper, lower, center;  // one line each, UTF-8
+    std::string rtfUpper, rtfLower, rtfCenter;      // formatted lines from RTF files
+    std::string font = "Arial";
+    int fontSizePt = 15;
+    bool bold = false, italic = false;
+    std::string centerFont = "Arial";
+    int centerSizePt = 15;
+    std::optional<double> mmPerPt, centerMmPerPt;
+    bool splitSides = false;
+    bool noAutoDistribution = false;
+    std::vector<PictureOption> pictures;  // at most five; the first replaces the emblem
+    bool noPicture = false;
+};
+
 enum class OutputFormat { Png, Bmp };
 
 // A finishing tool applied to the rendered raster, in command-line order.
@@ -73,6 +96,7 @@ struct Options {
     std::optional<bool> perSide;
     std::optional<unsigned> inkColor;  // 0x00BBGGRR
     bool quiet = false;
+    TextOptions text;
 
     // Finishing, after the render.
     std::vector<FinishStep> finishing;
