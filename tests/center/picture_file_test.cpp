@@ -203,6 +203,33 @@ TEST_F(PictureFiles, LoadingMakesTheOneBitMaskWithTheSliderThreshold) {
     EXPECT_EQ(design.pictures[3].bitmap.pixel(0, 0), kBlack);
 }
 
+TEST_F(PictureFiles, WhiteAndBlackFilesGiveEmptyAndSolidMasks) {
+    struct Case {
+        const char* what;
+        Color fill;
+        BmpDepth depth;
+        int brightness;
+        Color mask;
+    };
+    const Case cases[] = {
+        {"white 24-bit", kWhite, BmpDepth::Bits24, 127, kWhite},
+        {"white 1-bit", kWhite, BmpDepth::Bits1, 127, kWhite},
+        {"black 24-bit", kBlack, BmpDepth::Bits24, 127, kBlack},
+        {"black 1-bit", kBlack, BmpDepth::Bits1, 127, kBlack},
+        {"white, slider at 0", kWhite, BmpDepth::Bits24, 0, kBlack},
+        {"light grey, slider at 0", rgb(250, 251, 252), BmpDepth::Bits16, 0, kBlack},
+    };
+    for (const Case& c : cases) {
+        TSealDesign design = startupDesign();
+        design.pictureBrightness = c.brightness;
+        writeFile(file("plain.bmp"), writeBmp(Bitmap(9, 4, PixelFormat::Rgb32, c.fill), c.depth));
+        loadCenterPicture(design, 1, file("plain.bmp"));
+        const Bitmap& mask = design.pictures[1].bitmap;
+        EXPECT_TRUE(mask.isMono()) << c.what;
+        EXPECT_EQ(mask, Bitmap(9, 4, PixelFormat::Mono1, c.mask)) << c.what;
+    }
+}
+
 TEST_F(PictureFiles, AFailedLoadLeavesTheDesignAsItWas) {
     TSealDesign design = startupDesign();
     design.pictures[2].color = rgb(9, 9, 9);
