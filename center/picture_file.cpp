@@ -14,6 +14,8 @@ namespace velund {
 
 namespace {
 
+constexpr const char* kNotAPicture = "Not a BMP, PNG or JPEG picture";
+
 bool isBmp(std::span<const std::uint8_t> file) {
     return file.size() >= 2 && file[0] == 'B' && file[1] == 'M';
 }
@@ -64,7 +66,7 @@ Bitmap decodePicture(std::span<const std::uint8_t> file) {
     }
     if (picture_decoders::isPng(file)) return picture_decoders::decodePng(file);
     if (picture_decoders::isJpeg(file)) return picture_decoders::decodeJpeg(file);
-    throw PictureError("Not a BMP, PNG or JPEG picture");
+    throw PictureError(kNotAPicture);
 }
 
 Bitmap readPictureFile(const std::filesystem::path& path) {
@@ -77,8 +79,12 @@ Bitmap readPictureFile(const std::filesystem::path& path) {
         if (S_ISDIR(st.st_mode)) throw ioErrorFromErrno(EISDIR, path);
         readUpTo(file.get(), head, 8, path);
         // A BMP file is read by the BMP reader itself, which reads only the
-        // rows its headers announce.
+        // rows its headers announce; anything else is read whole only when
+        // its first bytes promise a picture.
         if (!isBmp(head)) {
+            if (!picture_decoders::isPng(head) && !picture_decoders::isJpeg(head)) {
+                throw PictureError(kNotAPicture);
+            }
             readUpTo(file.get(), head, kMaxCompressedPictureBytes + 1 - head.size(), path);
             if (head.size() > kMaxCompressedPictureBytes) {
                 throw PictureError("Picture file too large");

@@ -179,6 +179,8 @@ TEST_F(PictureFiles, UnreadableFilesRaiseTheirErrors) {
         EXPECT_EQ(e.path(), file("missing.bmp"));
     }
     EXPECT_THROW(readPictureFile(folder.path()), IoError);
+    // An endless stream that is no picture is refused by its first bytes.
+    EXPECT_THROW(readPictureFile("/dev/zero"), PictureError);
 }
 
 TEST_F(PictureFiles, LoadingMakesTheOneBitMaskWithTheSliderThreshold) {
