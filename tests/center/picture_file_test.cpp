@@ -163,6 +163,8 @@ TEST_F(PictureFiles, UnreadableFilesRaiseTheirErrors) {
         {"png-signature-only", Bytes(png.begin(), png.begin() + 8)},
         {"jpeg-cut", Bytes(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() * 3 / 4))},
         {"jpeg-marker-only", {0xFF, 0xD8, 0xFF}},
+        {"png-too-wide", encodePng(Bitmap(kBmpMaxDimension + 1, 1))},
+        {"jpeg-too-wide", encodeJpeg(Bitmap(kBmpMaxDimension + 1, 1))},
         {"bmp-bad-header", bmp},
         {"bmp-cut", Bytes(bmp.begin(), bmp.begin() + 20)},
     };
