@@ -48,6 +48,7 @@ struct CenterSeal : ::testing::Test {
                     inner.setPixel(x, y, b.pixel(cx - r + x, cy - r + y));
             }
         InkBox box = inkBox(inner, kWhite);
+        if (box.empty()) return box;
         box.left += cx - r;
         box.right += cx - r;
         box.top += cy - r;
