@@ -3,8 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "center/picture_file.h"
+#include "center/picture_loading.h"
+#include "center/uncolor.h"
 #include "outline/shapes.h"
-#include "platform/bmp.h"
 #include "platform/file_io.h"
 #include "platform/rtf.h"
 
@@ -15,23 +17,11 @@ namespace {
 // The frame picture as the frame settings load it: every pixel with a red,
 // green or blue value of 128 or less becomes ink.
 Bitmap loadFramePicture(const std::string& path) {
-    Bitmap source;
     try {
-        source = readBmpFile(path);
-    } catch (const IoError& e) {
-        throw UsageError("cannot read frame picture " + path + ": " + e.what());
-    } catch (const BmpError& e) {
+        return inkMask(readPictureFile(path), 128);
+    } catch (const std::exception& e) {
         throw UsageError("cannot read frame picture " + path + ": " + e.what());
     }
-    Bitmap mask(source.width(), source.height(), PixelFormat::Mono1);
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
-            const Color c = source.pixel(x, y);
-            const bool ink = redOf(c) <= 128 || greenOf(c) <= 128 || blueOf(c) <= 128;
-            mask.setPixel(x, y, ink ? kBlack : kWhite);
-        }
-    }
-    return mask;
 }
 
 RichTextDocument loadRtf(const std::string& path) {
@@ -133,6 +123,31 @@ void applyOptions(const Options& o, TSealDesign& d, TSealTexts& texts) {
     auto lower = documentFor(t.lower, t.rtfLower, edge);
     auto centerLines = documentFor(t.center, t.rtfCenter, centre);
 
+    // Centre pictures go into a copy, so that a file that fails leaves all as it was.
+    OneBasedArray<TCenterPicture, kCenterPictureCount> pictures = d.pictures;
+    if (!t.pictures.empty()) {
+        TSealDesign scratch;
+        scratch.pictures = d.pictures;
+        scratch.pictureBrightness = d.pictureBrightness;
+        for (std::size_t i = 0; i < t.pictures.size(); ++i) {
+            const PictureOption& p = t.pictures[i];
+            const int n = static_cast<int>(i) + 1;
+            try {
+                loadCenterPicture(scratch, n, p.path);
+            } catch (const std::exception& e) {
+                throw UsageError("cannot read picture " + p.path + ": " + e.what());
+            }
+            TCenterPicture& picture = scratch.pictures[n];
+            picture.inCenter = true;
+            if (p.widthPct) picture.widthPct = *p.widthPct;
+            if (p.heightPct) picture.heightPct = *p.heightPct;
+            picture.offsetXMm = p.offsetXMm;
+            picture.offsetYMm = p.offsetYMm;
+        }
+        pictures = scratch.pictures;
+    }
+
+    d.pictures = std::move(pictures);
     if (upper) texts.upperRows = std::move(*upper);
     if (lower) texts.lowerRows = std::move(*lower);
     if (centerLines) texts.centerLines = std::move(*centerLines);

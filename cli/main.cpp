@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "center/center_layers.h"
+#include "center/startup_picture.h"
 #include "cli/apply_options.h"
 #include "cli/finishing.h"
 #include "cli/options.h"
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
     using namespace velund::cli;
 
     Options options;
-    TSealDesign design = startupDesign();
+    TSealDesign design = loadStartupDesign();
     TSealTexts texts = startupTexts();
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     RenderProgress progress(render, reporter);
     Renderer renderer(design, render, progress);
     addOutlineLayers(renderer.layers());
+    addCenterLayers(renderer.layers(), texts);
 
     Bitmap raster(options.sizePx, options.sizePx, PixelFormat::Rgb16);
     try {
