@@ -162,3 +162,37 @@ TEST(ApplyOptions, RtfRowsKeepTheirFormatting) {
 
 }  // namespace
 }  // namespace velund::cli
+
+namespace velund::cli {
+namespace {
+
+TEST(ApplyOptions, PicturesReplaceTheEmblemInOrder) {
+    const auto path = std::filesystem::temp_directory_path() / "velund-cli-picture-test.bmp";
+    Bitmap picture(4, 2, PixelFormat::Rgb32);
+    picture.setPixel(1, 1, rgb(20, 20, 20));
+    writeBmpFile(path, picture, BmpDepth::Bits24);
+    TSealDesign d = startupDesign();
+    TSealTexts texts = startupTexts();
+    applyOptions(parse({"--picture", path.string() + ",80,40,1.5,-2", "--picture", path.string()}),
+                 d, texts);
+    std::filesystem::remove(path);
+    const TCenterPicture& first = d.pictures[1];
+    ASSERT_EQ(first.bitmap.width(), 4);
+    EXPECT_EQ(first.bitmap.pixel(1, 1), kBlack);
+    EXPECT_EQ(first.bitmap.pixel(0, 0), kWhite);
+    EXPECT_EQ(first.widthPct, 80);
+    EXPECT_EQ(first.heightPct, 40);
+    EXPECT_EQ(first.offsetXMm, 1.5);
+    EXPECT_EQ(first.offsetYMm, -2);
+    EXPECT_TRUE(d.pictures[2].inCenter);
+    EXPECT_EQ(d.pictures[2].widthPct, 90);
+    EXPECT_FALSE(d.pictures[3].inCenter);
+    EXPECT_EQ(d.pictures[3].bitmap.width(), 125);  // still the emblem
+
+    const TSealDesign before = d;
+    EXPECT_THROW(applyOptions(parse({"--picture", "/nonexistent/logo.bmp"}), d, texts), UsageError);
+    EXPECT_EQ(d, before);
+}
+
+}  // namespace
+}  // namespace velund::cli
