@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "platform/ascii.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -24,12 +26,6 @@ std::vector<std::string> split(const std::string& s, char sep) {
     return parts;
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -50,7 +46,7 @@ ShapeOption parseShape(const std::string& value) {
     if (colon == std::string::npos)
         throw UsageError("--shape expects KIND:VALUES, for example circle:19 (got '" + value +
                          "')");
-    const std::string kind = lower(value.substr(0, colon));
+    const std::string kind = toLowerAscii(value.substr(0, colon));
     const std::string rest = value.substr(colon + 1);
     ShapeOption s;
     if (kind == "circle") {
@@ -99,6 +95,69 @@ unsigned parseInk(const std::string& value) {
         throw UsageError("--ink expects a colour RRGGBB in hexadecimal (got '" + value + "')");
     const unsigned r = (rgbValue >> 16) & 0xFF, g = (rgbValue >> 8) & 0xFF, b = rgbValue & 0xFF;
     return r | (g << 8) | (b << 16);
+}
+
+int parseDirection(const std::string& value) {
+    std::string name = toLowerAscii(value);
+    if (name == "centre") name = "center";
+    for (int i = 0; i < 9; ++i) {
+        if (name == kDirectionNames[i]) return i;
+    }
+    throw UsageError("unknown direction '" + value +
+                     "' (use top-left, top, top-right, left, center, right, bottom-left, "
+                     "bottom or bottom-right)");
+}
+
+// BMP[,WIDTH%,HEIGHT%[,DX,DY]]: numbers are taken from the right, so the
+// path itself may hold commas.
+PictureOption parsePicture(const std::string& value) {
+    auto parts = split(value, ',');
+    auto isNumber = [](std::string t) {
+        if (!t.empty() && t.back() == '%') t.pop_back();
+        try {
+            parseNumber(t, "");
+            return true;
+        } catch (const UsageError&) {
+            return false;
+        }
+    };
+    std::size_t numbers = 0;
+    while (numbers < 4 && numbers < parts.size() - 1 && isNumber(parts[parts.size() - 1 - numbers]))
+        ++numbers;
+    if (numbers == 1 || numbers == 3) --numbers;  // a lone number belongs to the path
+    PictureOption p;
+    std::vector<std::string> values(parts.end() - static_cast<long>(numbers), parts.end());
+    parts.resize(parts.size() - numbers);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        p.path += (i ? "," : "") + parts[i];
+    if (p.path.empty()) throw UsageError("--picture needs a picture file");
+    auto percent = [](std::string t, const char* what) {
+        if (!t.empty() && t.back() == '%') t.pop_back();
+        const int v = parseInt(t, what);
+        if (v < 1 || v > 999) throw UsageError(std::string(what) + " must be 1 to 999 %");
+        return v;
+    };
+    if (numbers >= 2) {
+        p.widthPct = percent(values[0], "picture width");
+        p.heightPct = percent(values[1], "picture height");
+    }
+    if (numbers == 4) {
+        p.offsetXMm = parseNumber(values[2], "picture offset x");
+        p.offsetYMm = parseNumber(values[3], "picture offset y");
+    }
+    return p;
+}
+
+double millimetresPerPoint(const std::string& value, const std::string& what) {
+    const double v = parseNumber(value, what);
+    if (!(v > 0) || v > 100) throw UsageError(what + " must be greater than 0 and at most 100");
+    return v;
+}
+
+int fontSize(const std::string& value, const std::string& what) {
+    const int v = parseInt(value, what);
+    if (v < 1 || v > 300) throw UsageError(what + " must be 1 to 300 points");
+    return v;
 }
 
 }  // namespace
@@ -177,6 +236,88 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--bmp-bits") {
             o.bmpBits = parseInt(value(), "--bmp-bits");
             if (o.bmpBits != 16 && o.bmpBits != 24) throw UsageError("--bmp-bits must be 16 or 24");
+        } else if (a == "--seed") {
+            const std::string v = value();
+            unsigned long long seed = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size())
+                throw UsageError("--seed expects a whole number 0 or more (got '" + v + "')");
+            o.seed = seed;
+        } else if (a == "--blur" || a == "--inaccuracy") {
+            FinishStep step;
+            step.kind = a == "--blur" ? FinishStep::Kind::Blur : FinishStep::Kind::Inaccuracy;
+            step.direction = parseDirection(value());
+            o.finishing.push_back(step);
+        } else if (a == "--auto-correction") {
+            o.finishing.push_back({FinishStep::Kind::AutoCorrection});
+        } else if (a == "--lines") {
+            o.correctionLines = parseInt(value(), "--lines");
+            if (o.correctionLines < 1 || o.correctionLines > 10000)
+                throw UsageError("--lines must be 1 to 10000");
+        } else if (a == "--tolerance") {
+            o.tolerancePx = parseInt(value(), "--tolerance");
+            if (o.tolerancePx < 1 || o.tolerancePx > 20)
+                throw UsageError("--tolerance must be 1 to 20 pixels");
+        } else if (a == "--fill") {
+            const auto v = split(value(), ',');
+            if (v.size() != 2) throw UsageError("--fill expects X,Y in raster pixels");
+            FinishStep step;
+            step.kind = FinishStep::Kind::Fill;
+            step.x = parseInt(v[0], "fill x");
+            step.y = parseInt(v[1], "fill y");
+            o.finishing.push_back(step);
+        } else if (a == "--rotate") {
+            FinishStep step;
+            step.kind = FinishStep::Kind::Rotate;
+            step.angle = parseInt(value(), "--rotate");
+            if (step.angle < -360 || step.angle > 360)
+                throw UsageError("--rotate must be -360 to 360 degrees");
+            o.finishing.push_back(step);
+        } else if (a == "--ghosted") {
+            o.ghosted = true;
+        } else if (a == "--negative") {
+            o.finishing.push_back({FinishStep::Kind::Negative});
+        } else if (a == "--mirror") {
+            o.finishing.push_back({FinishStep::Kind::Mirror});
+        } else if (a == "--upper") {
+            o.text.upper.push_back(value());
+        } else if (a == "--lower") {
+            o.text.lower.push_back(value());
+        } else if (a == "--center" || a == "--centre") {
+            o.text.center.push_back(value());
+        } else if (a == "--rtf-upper") {
+            o.text.rtfUpper = value();
+        } else if (a == "--rtf-lower") {
+            o.text.rtfLower = value();
+        } else if (a == "--rtf-center") {
+            o.text.rtfCenter = value();
+        } else if (a == "--font") {
+            o.text.font = value();
+            if (o.text.font.empty()) throw UsageError("--font needs a font name");
+        } else if (a == "--font-size") {
+            o.text.fontSizePt = fontSize(value(), "--font-size");
+        } else if (a == "--bold") {
+            o.text.bold = true;
+        } else if (a == "--italic") {
+            o.text.italic = true;
+        } else if (a == "--mm-per-pt") {
+            o.text.mmPerPt = millimetresPerPoint(value(), "--mm-per-pt");
+        } else if (a == "--center-font") {
+            o.text.centerFont = value();
+            if (o.text.centerFont.empty()) throw UsageError("--center-font needs a font name");
+        } else if (a == "--center-size") {
+            o.text.centerSizePt = fontSize(value(), "--center-size");
+        } else if (a == "--center-mm-per-pt") {
+            o.text.centerMmPerPt = millimetresPerPoint(value(), "--center-mm-per-pt");
+        } else if (a == "--split-sides") {
+            o.text.splitSides = true;
+        } else if (a == "--no-auto-distribution") {
+            o.text.noAutoDistribution = true;
+        } else if (a == "--picture") {
+            o.text.pictures.push_back(parsePicture(value()));
+            if (o.text.pictures.size() > 5) throw UsageError("at most five --picture options");
+        } else if (a == "--no-picture") {
+            o.text.noPicture = true;
         } else if (a == "-q" || a == "--quiet") {
             o.quiet = true;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
@@ -187,8 +328,22 @@ Options parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.help) return o;
+    if (!o.text.upper.empty() && !o.text.rtfUpper.empty())
+        throw UsageError("give the upper lines either with --upper or with --rtf-upper");
+    if (!o.text.lower.empty() && !o.text.rtfLower.empty())
+        throw UsageError("give the lower lines either with --lower or with --rtf-lower");
+    if (!o.text.center.empty() && !o.text.rtfCenter.empty())
+        throw UsageError("give the centre lines either with --center or with --rtf-center");
+    if (o.text.noPicture && !o.text.pictures.empty())
+        throw UsageError("--no-picture and --picture exclude each other");
     if (o.outputPath.empty()) throw UsageError("no output file: give -o OUT.png or -o OUT.bmp");
-    const std::string ext = lower(o.outputPath);
+    const std::string ext = toLowerAscii(o.outputPath);
+    for (const FinishStep& step : o.finishing) {
+        if (step.kind == FinishStep::Kind::Fill &&
+            (step.x < 0 || step.y < 0 || step.x >= o.sizePx || step.y >= o.sizePx))
+            throw UsageError("--fill point lies outside the " + std::to_string(o.sizePx) + " x " +
+                             std::to_string(o.sizePx) + " raster");
+    }
     if (endsWith(ext, ".png")) {
         o.format = OutputFormat::Png;
     } else if (endsWith(ext, ".bmp")) {
@@ -230,8 +385,48 @@ Frame:
   --uniform, --no-uniform  mitred corners between sides (on by default)
   --per-side               COUNT pictures on every side of a segment outline
 
+Text along the outline (one option per row, in order; text is UTF-8):
+  --upper TEXT             upper line of the next row, clockwise over the top
+  --lower TEXT             lower line of the next row, under the bottom
+  --rtf-upper FILE, --rtf-lower FILE
+                           formatted lines from an RTF document, one per row
+  --font NAME              font of the edge text (Arial)
+  --font-size PT           size in points, 1..300 (15)
+  --bold, --italic         style of the edge text
+  --mm-per-pt X            millimetres per point of the edge text (0.2)
+  --split-sides            whole words on whole sides of a segment outline
+  --no-auto-distribution   keep natural spacing instead of filling the row
+
+Centre:
+  --center TEXT            a centre line (repeat for more lines)
+  --rtf-center FILE        formatted centre lines from an RTF document
+  --center-font NAME       font of the centre text (Arial)
+  --center-size PT         size in points, 1..300 (15)
+  --center-mm-per-pt X     millimetres per point of the centre text (0.5)
+  --picture BMP[,W%,H%[,DX,DY]]
+                           a centre picture (up to five; the first replaces the
+                           built-in emblem): its black pixels are ink, W% and H%
+                           of the free centre (90), moved DX, DY mm
+  --no-picture             no centre picture
+
 Colour:
   --ink RRGGBB             ink colour in hexadecimal (000000)
+
+Finishing, applied to the raster after rendering, in the order given:
+  --blur DIR               blur lines converging on DIR: top-left, top,
+                           top-right, left, center, right, bottom-left,
+                           bottom or bottom-right
+  --inaccuracy DIR         thin white gaps converging on DIR
+  --auto-correction        blur toward a random side, gaps toward the other
+  --fill X,Y               flood-fill the area around pixel X,Y with the ink
+  --rotate DEG             turn by whole degrees, -360..360, clockwise
+  --negative               invert the colours
+  --mirror                 mirror left to right
+Settings of the finishing tools (wherever they stand):
+  --lines N                lines per blur or gap run, 1..10000 (1000)
+  --tolerance PX           how far a blur drags the ink, 1..20 pixels (3)
+  --ghosted                rotations leave fading ghosts along the turn
+  --seed N                 seed of the random lines, for repeatable output
 
   -h, --help               this text
 

@@ -40,7 +40,46 @@ struct FramePicturesOption {
     std::string bmpPath;  // empty: the built-in picture
 };
 
+// A centre picture: a picture file, its size in per cent and its offset.
+struct PictureOption {
+    std::string path;
+    std::optional<int> widthPct, heightPct;  // of the free centre; 90 when not given
+    double offsetXMm = 0, offsetYMm = 0;     // right and down
+};
+
+// The seal's texts and their type.
+struct TextOptions {
+    std::vector<std::string> upper, lower, center;  // one line each, UTF-8
+    std::string rtfUpper, rtfLower, rtfCenter;      // formatted lines from RTF files
+    std::string font = "Arial";
+    int fontSizePt = 15;
+    bool bold = false, italic = false;
+    std::string centerFont = "Arial";
+    int centerSizePt = 15;
+    std::optional<double> mmPerPt, centerMmPerPt;
+    bool splitSides = false;
+    bool noAutoDistribution = false;
+    std::vector<PictureOption> pictures;  // at most five; the first replaces the emblem
+    bool noPicture = false;
+};
+
 enum class OutputFormat { Png, Bmp };
+
+// A finishing tool applied to the rendered raster, in command-line order.
+struct FinishStep {
+    enum class Kind { Blur, Inaccuracy, AutoCorrection, Fill, Rotate, Negative, Mirror };
+    Kind kind = Kind::Blur;
+    // Blur and inaccuracy: one of the nine direction targets, numbered in
+    // reading order (0 top-left ... 4 centre ... 8 bottom-right).
+    int direction = 4;
+    int x = 0, y = 0;  // fill: raster pixel
+    int angle = 0;     // rotate: whole degrees, -360..360, clockwise
+};
+
+// The nine direction names, in reading order.
+inline constexpr const char* kDirectionNames[9] = {"top-left",    "top",    "top-right",
+                                                   "left",        "center", "right",
+                                                   "bottom-left", "bottom", "bottom-right"};
 
 struct Options {
     bool help = false;
@@ -57,6 +96,14 @@ struct Options {
     std::optional<bool> perSide;
     std::optional<unsigned> inkColor;  // 0x00BBGGRR
     bool quiet = false;
+    TextOptions text;
+
+    // Finishing, after the render.
+    std::vector<FinishStep> finishing;
+    std::optional<unsigned long long> seed;  // random generator; the clock when unset
+    int correctionLines = 1000;              // lines per correction run, 1..10000
+    int tolerancePx = 3;                     // smear length, 1..20 pixels
+    bool ghosted = false;                    // rotations leave ghosts along the turn
 };
 
 inline constexpr int kMinSizePx = 250;

@@ -100,17 +100,26 @@ Bitmap builtinUnderlinePicture() {
 }
 
 Bitmap builtinCenterEmblem() {
+    // A round medallion, so that the emblem stays inside a round frame at any
+    // size up to the free centre: two rings around a small heater shield that
+    // bears a five-pointed star. No ink lies outside the inscribed circle.
     constexpr int kSide = 125;
+    constexpr Vec kCentre{62.5, 62.5};
+    constexpr double kShieldScale = 0.62;  // the shield drawn small inside the rings
     const std::vector<Vec> shield = shieldOutline();
     const std::vector<Vec> star = starOutline({62.5, 60}, 31, 12.5);
     Bitmap b(kSide, kSide, PixelFormat::Mono1, kWhite);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const Vec p{x + 0.5, y + 0.5};
-            bool ink = false;
-            if (insidePolygon(shield, p)) {
-                const double d = distanceToBoundary(shield, p);
-                ink = d < 5 || (d >= 8 && d < 10) || insidePolygon(star, p);
+            const double r = std::hypot(p.x - kCentre.x, p.y - kCentre.y);
+            bool ink = (r >= 56 && r < 61) || (r >= 50 && r < 52);
+            // The shield, in its own unscaled coordinates.
+            const Vec q{kCentre.x + (p.x - kCentre.x) / kShieldScale,
+                        kCentre.y + (p.y - kCentre.y) / kShieldScale};
+            if (!ink && insidePolygon(shield, q)) {
+                const double d = distanceToBoundary(shield, q) * kShieldScale;
+                ink = d < 3 || (d >= 5 && d < 6.5) || insidePolygon(star, q);
             }
             if (ink) b.setPixel(x, y, kBlack);
         }

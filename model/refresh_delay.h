@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "model/render_state.h"
-#include "model/timer.h"
+#include "platform/timer.h"
 
 namespace velund {
 

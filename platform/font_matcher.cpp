@@ -1,4 +1,5 @@
 #include "platform/font_matcher.h"
+#include "platform/ascii.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -7,16 +8,6 @@
 namespace velund {
 
 namespace {
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 bool fontconfigReady() {
     static const bool ready = FcInit() == FcTrue;

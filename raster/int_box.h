@@ -9,20 +9,12 @@
 // writes it into the box as decimal text.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "raster/messages.h"
 
 namespace velund {
-
-// The platform's conversion error for a text that is not an integer.
-std::string integerConversionError(std::string_view text);
-
-// Strict integer conversion: optional leading blanks, an optional sign and
-// decimal digits, within the 32-bit range. Anything else gives no value.
-std::optional<int> parseInteger(std::string_view text);
 
 class TiedIntBox {
   public:

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "raster/undo_bmp.h"
+#include "platform/bmp.h"
 
 namespace velund {
 
@@ -24,7 +24,23 @@ namespace {
 }  // namespace
 
 SnapshotCodec SnapshotCodec::bmp24() {
-    return {&undo_bmp::write, &undo_bmp::read};
+    // 24 bits hold every 0x00BBGGRR colour, so a snapshot gives back the raster
+    // exactly (0xFDFDFD and white stay apart, unlike in a 16-bit file).
+    auto write = [](const Bitmap& bitmap, const std::filesystem::path& file) {
+        try {
+            writeBmpFile(file, bitmap, BmpDepth::Bits24);
+        } catch (const std::exception& e) {
+            throw SnapshotError(e.what());
+        }
+    };
+    auto read = [](const std::filesystem::path& file) {
+        try {
+            return readBmpFile(file);
+        } catch (const std::exception& e) {
+            throw SnapshotError(e.what());
+        }
+    };
+    return {write, read};
 }
 
 UndoSnapshots::UndoSnapshots(const TempFolder& folder, SnapshotCodec codec, int limit)

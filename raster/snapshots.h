@@ -9,8 +9,8 @@
 // kept: pushing one more drops the oldest and renumbers the others, so the
 // history costs a bounded amount of disk and no memory.
 //
-// The file format comes from a SnapshotCodec; the default is the 24-bit BMP
-// stand-in of raster/undo_bmp.h.
+// The file format comes from a SnapshotCodec; the default writes 24-bit BMP
+// files.
 #pragma once
 
 #include <filesystem>

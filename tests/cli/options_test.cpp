@@ -79,3 +79,93 @@ TEST(CliOptions, BadInputIsAUsageError) {
 
 }  // namespace
 }  // namespace velund::cli
+
+namespace velund::cli {
+namespace {
+
+TEST(CliOptions, FinishingStepsKeepTheirOrder) {
+    const Options o =
+        parseOptions({"-o",          "a.png",  "--size",   "500",          "--rotate",
+                      "-17",         "--blur", "Top-Left", "--lines",      "20",
+                      "--negative",  "--fill", "499,0",    "--inaccuracy", "centre",
+                      "--ghosted",   "--seed", "42",       "--mirror",     "--auto-correction",
+                      "--tolerance", "5"});
+    using K = FinishStep::Kind;
+    ASSERT_EQ(o.finishing.size(), 7u);
+    const K kinds[] = {K::Rotate,     K::Blur,   K::Negative,      K::Fill,
+                       K::Inaccuracy, K::Mirror, K::AutoCorrection};
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(o.finishing[i].kind, kinds[i]) << i;
+    EXPECT_EQ(o.finishing[0].angle, -17);
+    EXPECT_EQ(o.finishing[1].direction, 0);
+    EXPECT_EQ(o.finishing[3].x, 499);
+    EXPECT_EQ(o.finishing[4].direction, 4);
+    EXPECT_EQ(o.correctionLines, 20);
+    EXPECT_EQ(o.tolerancePx, 5);
+    EXPECT_TRUE(o.ghosted);
+    EXPECT_EQ(o.seed, 42u);
+}
+
+TEST(CliOptions, BadFinishingValues) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"-o", "a.png", "--blur", "up"},      {"-o", "a.png", "--rotate", "361"},
+        {"-o", "a.png", "--rotate", "1.5"},   {"-o", "a.png", "--lines", "0"},
+        {"-o", "a.png", "--tolerance", "21"}, {"-o", "a.png", "--fill", "1000,0"},
+        {"-o", "a.png", "--fill", "-1,3"},    {"-o", "a.png", "--seed", "-1"},
+        {"-o", "a.png", "--fill", "5"},
+    };
+    for (const auto& args : bad)
+        EXPECT_THROW(parseOptions(args), UsageError) << args[2];
+}
+
+}  // namespace
+}  // namespace velund::cli
+
+namespace velund::cli {
+namespace {
+
+TEST(CliOptions, PicturesTakeTheirNumbersFromTheRight) {
+    struct Case {
+        const char* value;
+        const char* path;
+        int width, height;  // 0: not given
+        double dx, dy;
+    };
+    const Case cases[] = {
+        {"logo.bmp", "logo.bmp", 0, 0, 0, 0},
+        {"logo.bmp,80,60", "logo.bmp", 80, 60, 0, 0},
+        {"logo.bmp,80%,60%,1.5,-2", "logo.bmp", 80, 60, 1.5, -2},
+        {"my,logo 2.bmp,50,50", "my,logo 2.bmp", 50, 50, 0, 0},
+        {"2024,logo.bmp", "2024,logo.bmp", 0, 0, 0, 0},
+        {"logo.bmp,7", "logo.bmp,7", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Options o = parseOptions({"-o", "a.png", "--picture", c.value});
+        ASSERT_EQ(o.text.pictures.size(), 1u) << c.value;
+        const PictureOption& p = o.text.pictures[0];
+        EXPECT_EQ(p.path, c.path) << c.value;
+        EXPECT_EQ(p.widthPct.value_or(0), c.width) << c.value;
+        EXPECT_EQ(p.heightPct.value_or(0), c.height) << c.value;
+        EXPECT_EQ(p.offsetXMm, c.dx) << c.value;
+        EXPECT_EQ(p.offsetYMm, c.dy) << c.value;
+    }
+}
+
+TEST(CliOptions, BadTextOptions) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"-o", "a.png", "--font-size", "0"},
+        {"-o", "a.png", "--mm-per-pt", "-1"},
+        {"-o", "a.png", "--center-size", "301"},
+        {"-o", "a.png", "--upper", "A", "--rtf-upper", "x.rtf"},
+        {"-o", "a.png", "--picture", "a.bmp,0,50"},
+        {"-o", "a.png", "--picture", "a.bmp", "--no-picture"},
+        {"-o", "a.png", "--picture", "1", "--picture", "2", "--picture", "3", "--picture", "4",
+         "--picture", "5", "--picture", "6"},
+        {"-o", "a.png", "--font", ""},
+    };
+    for (const auto& args : bad)
+        EXPECT_THROW(parseOptions(args), UsageError) << args[2];
+}
+
+}  // namespace
+}  // namespace velund::cli

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/builtin_pictures.h"
 
 namespace velund {
@@ -101,7 +103,7 @@ TEST(BuiltinPictures, FrameTriangleHasOneRunPerRowWideningToTheBase) {
     EXPECT_EQ(prevLast, 49);
 }
 
-TEST(BuiltinPictures, EmblemIsASymmetricShieldWithAStar) {
+TEST(BuiltinPictures, EmblemIsARoundSymmetricMedallion) {
     const Bitmap e = builtinCenterEmblem();
     ASSERT_EQ(e.width(), 125);
     ASSERT_EQ(e.height(), 125);
@@ -109,16 +111,21 @@ TEST(BuiltinPictures, EmblemIsASymmetricShieldWithAStar) {
     int ink = 0;
     for (int y = 0; y < 125; ++y) {
         for (int x = 0; x < 125; ++x) {
-            ink += e.pixel(x, y) == kBlack;
+            const bool black = e.pixel(x, y) == kBlack;
+            ink += black;
             ASSERT_EQ(e.pixel(x, y), e.pixel(124 - x, y)) << x << "," << y;
+            // Round: no ink outside the inscribed circle, so the emblem fits a
+            // round frame whatever its size.
+            if (black) {
+                EXPECT_LE(std::hypot(x + 0.5 - 62.5, y + 0.5 - 62.5), 62.5) << x << "," << y;
+            }
         }
     }
     EXPECT_GT(ink, 2000);
     EXPECT_LT(ink, 125 * 125 / 2);
-    EXPECT_EQ(e.pixel(0, 0), kWhite);    // outside the shield
     EXPECT_EQ(e.pixel(62, 60), kBlack);  // the star's centre
-    EXPECT_EQ(e.pixel(62, 11), kBlack);  // the top border
-    EXPECT_EQ(e.pixel(30, 60), kWhite);  // the field between border and star
+    EXPECT_EQ(e.pixel(62, 4), kBlack);   // the outer ring
+    EXPECT_EQ(e.pixel(62, 9), kWhite);   // between the rings
 }
 
 TEST(OneBasedArray, ChecksIndexesAtTheEnds) {

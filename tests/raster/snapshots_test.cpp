@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/temp_folder.h"
-#include "raster/undo_bmp.h"
 
 namespace velund {
 namespace {
@@ -40,16 +39,17 @@ TEST(UndoSnapshots, OldestAreDroppedBeyondTheLimit) {
     EXPECT_FALSE(s.undo(b));
 }
 
-TEST(UndoBmp, RoundTripAndDamagedFiles) {
+TEST(UndoSnapshots, CodecRoundTripAndDamagedFiles) {
     TempFolder folder;
+    const SnapshotCodec codec = SnapshotCodec::bmp24();
     const fs::path file = folder.file("velundundo1.bmp");
     Bitmap b(5, 3, PixelFormat::Rgb16);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
             b.setPixel(x, y, static_cast<Color>(0x010203 * (x + 5 * y) + 0xFD));
-    undo_bmp::write(b, file);
+    codec.write(b, file);
     EXPECT_EQ(fs::file_size(file), 54u + 3 * 16);  // rows of 15 bytes padded to 16
-    Bitmap back = undo_bmp::read(file);
+    Bitmap back = codec.read(file);
     back.setFormat(PixelFormat::Rgb16);
     EXPECT_EQ(back, b);
 
@@ -61,16 +61,16 @@ TEST(UndoBmp, RoundTripAndDamagedFiles) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         return file;
     };
-    EXPECT_THROW(undo_bmp::read(damaged(whole.substr(0, 60))), SnapshotError);  // truncated
-    EXPECT_THROW(undo_bmp::read(damaged(whole.substr(0, 20))), SnapshotError);  // no header
+    EXPECT_THROW(codec.read(damaged(whole.substr(0, 60))), SnapshotError);  // truncated
+    EXPECT_THROW(codec.read(damaged(whole.substr(0, 20))), SnapshotError);  // no header
     std::string badMagic = whole;
     badMagic[0] = 'X';
-    EXPECT_THROW(undo_bmp::read(damaged(badMagic)), SnapshotError);
+    EXPECT_THROW(codec.read(damaged(badMagic)), SnapshotError);
     std::string huge = whole;
     huge[21] = '\x7F';  // width far beyond any raster
-    EXPECT_THROW(undo_bmp::read(damaged(huge)), SnapshotError);
+    EXPECT_THROW(codec.read(damaged(huge)), SnapshotError);
     try {
-        undo_bmp::read(folder.file("missing.bmp"));
+        codec.read(folder.file("missing.bmp"));
         FAIL();
     } catch (const SnapshotError& e) {
         EXPECT_STREQ(e.what(), "File not found");

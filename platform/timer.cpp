@@ -1,4 +1,4 @@
-#include "model/timer.h"
+#include "platform/timer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,0 +1,138 @@
+#include "center/center_lines.h"
+
+#include <algorithm>
+
+#include "center/center_stars.h"
+#include "outline/geometry.h"
+#include "platform/charset.h"
+
+namespace velund {
+
+TGlyphRecord emptyLineGlyph() {
+    TGlyphRecord g;
+    g.fontName = "Arial";
+    g.charset = kDefaultCharset;
+    g.ch = U' ';
+    g.sizeMm = kEmptyLineGlyphMm;
+    g.color = 0;
+    return g;
+}
+
+std::vector<std::vector<TGlyphRecord>> centerGlyphLines(const RichTextDocument& text,
+                                                        const TSealDesign& design) {
+    std::size_t count = text.lineCount();
+    // A line break at the very end starts no further line.
+    if (count > 1 && !text.empty() && text.text().back() == U'\n') --count;
+
+    std::vector<std::vector<TGlyphRecord>> lines(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int lineNumber = static_cast<int>(std::min<std::size_t>(i + 1, kRowCount));
+        const int starKind = design.rows[lineNumber].starKind;
+        std::vector<TGlyphRecord>& glyphs = lines[i];
+        for (const RichChar& rc : text.line(i)) {
+            TGlyphRecord g;
+            g.fontName = glyphFontName(rc.format.fontName);
+            g.ch = rc.ch;
+            g.charset = rc.format.charset;
+            g.underline = rc.format.underline;
+            g.strikeOut = rc.format.strikeOut;
+            g.bold = rc.format.bold;
+            g.italic = rc.format.italic;
+            g.color = rc.format.color;
+            g.sizeMm = rc.format.sizePt * design.centerMmPerPt;
+            if (g.ch == U'*') {
+                g.fontName = center_stars::starOf(starKind).fontName;
+                g.ch = center_stars::starChar(starKind);
+                g.charset = kDefaultCharset;
+            }
+            glyphs.push_back(std::move(g));
+        }
+        if (glyphs.empty()) glyphs.push_back(emptyLineGlyph());
+    }
+    return lines;
+}
+
+namespace {
+
+class PainterGlyphOps final : public CenterGlyphOps {
+  public:
+    PainterGlyphOps(const TSealDesign& design, TRenderState& render) : painter_(design, render) {}
+    double getcharl(const TGlyphRecord& glyph, int sidePx, int widthPct, int heightPct) override {
+        return painter_.getcharl(glyph, sidePx, widthPct, heightPct);
+    }
+    void putchar(const TGlyphRecord& glyph, const GlyphPainter::Placement& at,
+                 Bitmap& target) override {
+        painter_.putchar(glyph, at, target);
+    }
+
+  private:
+    GlyphPainter painter_;
+};
+
+double lineHeight(const std::vector<TGlyphRecord>& glyphs) {
+    double h = glyphs.front().sizeMm;
+    for (const TGlyphRecord& g : glyphs)
+        h = std::max(h, g.sizeMm);
+    return h;
+}
+
+}  // namespace
+
+void putcenlines(RenderContext& ctx, const RichTextDocument& text, Bitmap& target,
+                 CenterGlyphOps& glyphs) {
+    const TSealDesign& d = ctx.design;
+    const TRenderState& r = ctx.render;
+    const std::vector<std::vector<TGlyphRecord>> lines = centerGlyphLines(text, d);
+    const double heightScale = d.centerCharHeightPct / 100.0;
+
+    std::vector<double> heights;
+    heights.reserve(lines.size());
+    double sum = 0;
+    for (const auto& line : lines) {
+        heights.push_back(lineHeight(line));
+        sum += heights.back();
+    }
+    const double blockH =
+        heightScale * (sum + static_cast<double>(lines.size() - 1) * d.centerLineGapMm);
+
+    GlyphPainter::Placement at;
+    at.anchor = kAnchorBottomCentre;
+    at.angle = 0;
+    at.widthPct = d.centerCharWidthPct;
+    at.heightPct = d.centerCharHeightPct;
+    at.reversed = false;
+    at.inverse = false;
+    at.sidePx = r.sidePx;
+
+    std::vector<double> advances;
+    double y = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<TGlyphRecord>& line = lines[i];
+        y += heightScale * heights[i];
+        advances.clear();
+        double width = 0;
+        for (const TGlyphRecord& g : line) {
+            advances.push_back(
+                glyphs.getcharl(g, r.sidePx, d.centerCharWidthPct, d.centerCharHeightPct));
+            width += advances.back();
+        }
+        width += static_cast<double>(line.size() - 1) * d.centerCharGapMm;
+
+        at.y = mmtop(d, r.sidePx, y - blockH / 2) + r.centerYPx;
+        double x = 0;
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            x += advances[k] / 2;
+            at.x = mmtop(d, r.sidePx, x - width / 2) + r.centerXPx;
+            glyphs.putchar(line[k], at, target);
+            x += advances[k] / 2 + d.centerCharGapMm;
+        }
+        y += d.centerLineGapMm;
+    }
+}
+
+void putcenlines(RenderContext& ctx, const RichTextDocument& text, Bitmap& target) {
+    PainterGlyphOps glyphs(ctx.design, ctx.render);
+    putcenlines(ctx, text, target, glyphs);
+}
+
+}  // namespace velund

@@ -1,0 +1,16 @@
+#include "center/picture_loading.h"
+
+#include "center/picture_file.h"
+#include "center/uncolor.h"
+
+namespace velund {
+
+void loadCenterPicture(TSealDesign& design, int n, const std::filesystem::path& file) {
+    TCenterPicture& picture = design.pictures.at(n);
+    Bitmap mask = inkMask(readPictureFile(file), uncolorThreshold(design.pictureBrightness));
+    // Nothing is changed until the file has been read and converted.
+    picture.colorAtLoad = picture.color;
+    picture.bitmap = std::move(mask);
+}
+
+}  // namespace velund

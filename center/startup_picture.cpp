@@ -1,0 +1,22 @@
+#include "center/startup_picture.h"
+
+#include "center/picture_file.h"
+#include "center/uncolor.h"
+#include "model/builtin_pictures.h"
+
+namespace velund {
+
+Bitmap startupCenterPicture(const std::filesystem::path& file) {
+    try {
+        return inkMask(readPictureFile(file), uncolorThreshold(TSealDesign{}.pictureBrightness));
+    } catch (const IoError&) {
+    } catch (const PictureError&) {
+    }
+    return builtinCenterEmblem();
+}
+
+TSealDesign loadStartupDesign() {
+    return startupDesign(startupCenterPicture());
+}
+
+}  // namespace velund

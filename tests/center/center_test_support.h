@@ -1,0 +1,74 @@
+// Helpers of the centre tests: ink found in a bitmap, test pictures made in
+// code, and a temporary current folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+#include "platform/bitmap.h"
+#include "platform/temp_folder.h"
+
+namespace velund::center_test {
+
+inline constexpr Color kPaper = 0xFDFDFD;  // the render's background
+
+struct InkBox {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;  // inclusive
+    long pixels = 0;
+    bool empty() const { return pixels == 0; }
+    int width() const { return empty() ? 0 : right - left + 1; }
+    int height() const { return empty() ? 0 : bottom - top + 1; }
+};
+
+// Bounding box and count of the pixels that differ from `background`.
+inline InkBox inkBox(const Bitmap& b, Color background = kPaper) {
+    InkBox box;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            if (b.pixel(x, y) == background) continue;
+            ++box.pixels;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    }
+    return box;
+}
+
+// Pixels of exactly colour c.
+inline long countColor(const Bitmap& b, Color c) {
+    long n = 0;
+    for (Color p : b.pixels())
+        n += p == c;
+    return n;
+}
+
+// A one-bit picture of solid ink.
+inline Bitmap solidPicture(int w, int h) {
+    return Bitmap(w, h, PixelFormat::Mono1, kBlack);
+}
+
+// Runs the test inside a fresh private folder as the current folder and
+// goes back to the previous one afterwards.
+class TempCurrentFolder {
+  public:
+    TempCurrentFolder() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder_.path());
+    }
+    ~TempCurrentFolder() { std::filesystem::current_path(previous_); }
+    TempCurrentFolder(const TempCurrentFolder&) = delete;
+    TempCurrentFolder& operator=(const TempCurrentFolder&) = delete;
+
+    const TempFolder& folder() const { return folder_; }
+
+  private:
+    TempFolder folder_;
+    std::filesystem::path previous_;
+};
+
+}  // namespace velund::center_test

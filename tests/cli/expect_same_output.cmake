@@ -1,0 +1,11 @@
+# Runs PROGRAM twice with ARGS writing OUT1 and OUT2 and expects identical files.
+foreach(out ${OUT1} ${OUT2})
+  execute_process(COMMAND ${PROGRAM} ${ARGS} -o ${out} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "exit status ${status}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT1} ${OUT2} RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "the same seed gave different pictures")
+endif()

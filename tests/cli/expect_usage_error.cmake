@@ -1,0 +1,10 @@
+# Runs PROGRAM with ARGS and expects exit status 2 with one line on stderr.
+execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT status EQUAL 2)
+  message(FATAL_ERROR "exit status ${status}, expected 2")
+endif()
+string(REGEX MATCHALL "\n" newlines "${err}")
+list(LENGTH newlines lines)
+if(NOT lines EQUAL 1 OR NOT err MATCHES "^velund-render: ")
+  message(FATAL_ERROR "expected one line on stderr, got: ${err}")
+endif()
