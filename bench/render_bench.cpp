@@ -3,25 +3,20 @@
 // triangle) on a circle and on a rectangle at full resolution.
 #include <benchmark/benchmark.h>
 
-#include "model/render_pipeline.h"
-#include "outline/lineit.h"
 #include "outline/shapes.h"
+#include "shell/seal_renderer.h"
 
 namespace velund {
 namespace {
 
+// Every layer of the seal, as the program renders it; status texts go
+// nowhere, as on a terminal without a progress bar.
 struct Bench {
-    Bench() {
-        addOutlineLayers(renderer.layers());
-        renderer.setPreviewWindowVisible(true);
-        // Status texts go nowhere, as on a terminal without a progress bar.
-        reporter.setSink([](const std::string&) {});
-    }
+    Bench() { seal.renderer().setPreviewWindowVisible(true); }
     TSealDesign design = startupDesign();
-    TRenderState render;
-    ProgressReporter reporter;
-    RenderProgress progress{render, reporter};
-    Renderer renderer{design, render, progress};
+    TSealTexts texts = startupTexts();
+    SealRenderer seal{design, texts, [](const std::string&) {}};
+    Renderer& renderer = seal.renderer();
 };
 
 void run(benchmark::State& state, Bench& b, int side, bool fullResolution) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "center/center_stars.h"
+#include "edgetext/stars.h"
 #include "outline/geometry.h"
 #include "platform/charset.h"
 
@@ -40,9 +40,9 @@ std::vector<std::vector<TGlyphRecord>> centerGlyphLines(const RichTextDocument& 
             g.italic = rc.format.italic;
             g.color = rc.format.color;
             g.sizeMm = rc.format.sizePt * design.centerMmPerPt;
-            if (g.ch == U'*') {
-                g.fontName = center_stars::starOf(starKind).fontName;
-                g.ch = center_stars::starChar(starKind);
+            if (g.ch == kStarSeparator) {
+                g.fontName = starOf(starKind).fontName;
+                g.ch = starCharacter(starKind);
                 g.charset = kDefaultCharset;
             }
             glyphs.push_back(std::move(g));

@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "center/center_layers.h"
 #include "center/startup_picture.h"
 #include "cli/apply_options.h"
 #include "cli/finishing.h"
 #include "cli/options.h"
 #include "cli/progress_bar.h"
-#include "model/render_pipeline.h"
-#include "outline/lineit.h"
 #include "platform/bmp.h"
 #include "platform/png_writer.h"
+#include "shell/seal_renderer.h"
 
 namespace {
 
@@ -60,25 +58,20 @@ int main(int argc, char** argv) {
 
     std::optional<ProgressBar> bar;
     if (!options.quiet && isatty(STDERR_FILENO)) bar.emplace(stderr);
-    ProgressReporter reporter([&](const std::string& text) {
+    SealRenderer seal(design, texts, [&](const std::string& text) {
         if (bar) bar->show(text);
     });
-    TRenderState render;
-    RenderProgress progress(render, reporter);
-    Renderer renderer(design, render, progress);
-    addOutlineLayers(renderer.layers());
-    addCenterLayers(renderer.layers(), texts);
 
     Bitmap raster(options.sizePx, options.sizePx, PixelFormat::Rgb16);
     try {
-        renderer.preview(raster, true);
+        seal.render(raster, true);
         RandomGenerator random;
         if (options.seed) {
             random.seed(*options.seed);
         } else {
             random.seedFromClock();
         }
-        applyFinishing(options, raster, design.inkColor, random, reporter);
+        applyFinishing(options, raster, design.inkColor, random, seal.reporter());
         if (bar) bar->finish();
         if (options.format == OutputFormat::Png) {
             writePngFile(raster, options.outputPath);
