@@ -77,7 +77,9 @@ void applyShape(const ShapeOption& s, TSealDesign& d) {
             d.outlineKind = TOutlineKind::Polygon;
             d.cornerCount = s.corners;
             d.radiusMm = d.radiusXMm = d.radiusYMm = s.radiusMm;
-            buildRegularPolygon(d, s.corners, s.radiusMm, 0);
+            // As when the polygon is placed with the mouse: the ring starts at the
+            // corner opposite the top, so a row's lower line lies under the bottom.
+            buildRegularPolygon(d, s.corners, s.radiusMm, s.corners / 2);
             break;
         case ShapeOption::Kind::Polyline:
             d.outlineKind = TOutlineKind::Polyline;

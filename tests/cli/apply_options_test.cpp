@@ -27,8 +27,9 @@ TEST(ApplyOptions, ShapesSetTheOutline) {
     applyOptions(parse({"--shape", "polygon:6,18"}), d, texts);
     EXPECT_EQ(d.outlineKind, TOutlineKind::Polygon);
     EXPECT_EQ(d.segmentCount, 6);
-    EXPECT_NEAR(d.segments[1].x1, 0, 1e-9);  // a corner straight above the centre
-    EXPECT_NEAR(d.segments[1].y1, -18, 1e-9);
+    // The ring starts at the bottom corner, as a polygon placed with the mouse.
+    EXPECT_NEAR(d.segments[1].x1, 0, 1e-9);
+    EXPECT_NEAR(d.segments[1].y1, 18, 1e-9);
 
     applyOptions(parse({"--shape", "rect:10,5"}), d, texts);
     EXPECT_EQ(d.outlineKind, TOutlineKind::Rectangle);
