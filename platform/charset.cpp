@@ -137,7 +137,8 @@ const DoubleByteTable* doubleByteTableOf(int charset) {
             static const DoubleByteTable t = buildDoubleByteTable(codePageOf(136));
             return &t;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 

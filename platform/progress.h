@@ -17,7 +17,7 @@
 namespace velund {
 
 class ProgressReporter {
-public:
+  public:
     using Sink = std::function<void(const std::string&)>;
 
     explicit ProgressReporter(Sink sink = {}) : sink_(std::move(sink)) {}
@@ -49,7 +49,7 @@ public:
     // The last text sent to the sink.
     const std::string& text() const { return text_; }
 
-private:
+  private:
     void publish(std::string text) {
         if (text == text_) return;
         text_ = std::move(text);

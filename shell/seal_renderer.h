@@ -20,7 +20,7 @@
 namespace velund {
 
 class SealRenderer {
-public:
+  public:
     SealRenderer(TSealDesign& design, const TSealTexts& texts,
                  ProgressReporter::Sink statusSink = {});
     SealRenderer(const SealRenderer&) = delete;
@@ -33,7 +33,7 @@ public:
     TRenderState& state() { return state_; }
     ProgressReporter& reporter() { return reporter_; }
 
-private:
+  private:
     TRenderState state_;
     ProgressReporter reporter_;
     RenderProgress progress_;

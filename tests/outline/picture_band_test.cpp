@@ -221,7 +221,7 @@ TEST(PictureColumn, IsTheTruncatedQuotientModuloTheWidth) {
         ASSERT_EQ(band::pictureColumn(a, u, steps, width), static_cast<int>(c))
             << a << " " << u << " " << steps << " " << width;
     }
-    EXPECT_EQ(band::pictureColumn(-1, 5, 9, 50), 0);  // count 0: column 0
+    EXPECT_EQ(band::pictureColumn(-1, 5, 9, 50), 0);           // count 0: column 0
     EXPECT_EQ(band::pictureColumn(1999, 2983, 2984, 50), 48);  // 1998 mod 50
 }
 

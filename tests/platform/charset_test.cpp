@@ -77,21 +77,14 @@ TEST(Charset, EncodesCharactersInTheCharsetsCodePage) {
         std::optional<std::string> bytes;
     };
     const Case cases[] = {
-        {U'A', 161, "A"},
-        {U'Б', 204, "\xC1"},
-        {U'Б', 1, "\xC1"},
-        {U'Α', 161, "\xC1"},
-        {U'€', 204, "\x88"},
-        {U'€', 0, "\x80"},
+        {U'A', 161, "A"},          {U'Б', 204, "\xC1"},
+        {U'Б', 1, "\xC1"},         {U'Α', 161, "\xC1"},
+        {U'€', 204, "\x88"},       {U'€', 0, "\x80"},
         {U'·', 2, "\xB7"},  // Symbol bytes are read as system code page bytes
-        {U'あ', 128, "\x82\xA0"},
-        {U'ｱ', 128, "\xB1"},
-        {U'中', 134, "\xD6\xD0"},
-        {U'中', 136, "\xA4\xA4"},
-        {U'한', 129, "\xC7\xD1"},
-        {U'한', 130, "\xD0\x65"},  // a trail byte in the ASCII range
-        {U'Ж', 161, std::nullopt},
-        {U'★', 204, std::nullopt},
+        {U'あ', 128, "\x82\xA0"},  {U'ｱ', 128, "\xB1"},
+        {U'中', 134, "\xD6\xD0"},  {U'中', 136, "\xA4\xA4"},
+        {U'한', 129, "\xC7\xD1"},  {U'한', 130, "\xD0\x65"},  // a trail byte in the ASCII range
+        {U'Ж', 161, std::nullopt}, {U'★', 204, std::nullopt},
         {U'😀', 128, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,8 @@ TEST(Progress, SendsEachDistinctTextOnceAndClears) {
     p.setPrefix("Наложение рамки: ");
     p.report(1, 3);  // disabled: nothing
     p.setEnabled(true);
-    for (int done = 0; done <= 300; ++done) p.report(done, 300);
+    for (int done = 0; done <= 300; ++done)
+        p.report(done, 300);
     ASSERT_EQ(seen.size(), 101u);
     EXPECT_EQ(seen.front(), "Наложение рамки: 0%");
     EXPECT_EQ(seen[37], "Наложение рамки: 37%");

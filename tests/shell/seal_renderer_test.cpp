@@ -16,7 +16,8 @@ constexpr Color kBackground = 0xFDFDFD;
 // Colour along the ray from the centre to the right, pixel by pixel.
 std::vector<Color> rayRight(const Bitmap& b) {
     std::vector<Color> ray;
-    for (int x = b.width() / 2; x < b.width(); ++x) ray.push_back(b.pixel(x, b.height() / 2));
+    for (int x = b.width() / 2; x < b.width(); ++x)
+        ray.push_back(b.pixel(x, b.height() / 2));
     return ray;
 }
 
@@ -30,10 +31,14 @@ TEST(SealRenderer, StartUpSealHasItsFrameAndTheEmblemInside) {
 
     // Frame: ink from 19 to 18.6 mm and from 18.2 to 18.0 mm, 25 px per mm.
     const std::vector<Color> ray = rayRight(raster);
-    for (int r = 466; r < 475; ++r) EXPECT_EQ(ray[r], kBlack) << r;
-    for (int r = 456; r < 465; ++r) EXPECT_EQ(ray[r], kWhite) << r;
-    for (int r = 451; r < 455; ++r) EXPECT_EQ(ray[r], kBlack) << r;
-    for (int r = 476; r < 500; ++r) EXPECT_EQ(ray[r], kBackground) << r;
+    for (int r = 466; r < 475; ++r)
+        EXPECT_EQ(ray[r], kBlack) << r;
+    for (int r = 456; r < 465; ++r)
+        EXPECT_EQ(ray[r], kWhite) << r;
+    for (int r = 451; r < 455; ++r)
+        EXPECT_EQ(ray[r], kBlack) << r;
+    for (int r = 476; r < 500; ++r)
+        EXPECT_EQ(ray[r], kBackground) << r;
     EXPECT_DOUBLE_EQ(seal.state().depthLimitMm, 19);
 
     // Every ink pixel lies inside the frame; the emblem puts ink at the centre.
@@ -69,8 +74,8 @@ TEST(SealRenderer, FullSealKeepsTextInsideTheFrame) {
         std::string_view("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ"), arial);
     texts.lowerRows = RichTextDocument::fromPlainText(std::string_view("* МОСКВА *"), arial);
     arial.sizePt = 6;
-    texts.centerLines =
-        RichTextDocument::fromPlainText(std::string_view("ОГРН 1234567890123\nИНН 7701234567"), arial);
+    texts.centerLines = RichTextDocument::fromPlainText(
+        std::string_view("ОГРН 1234567890123\nИНН 7701234567"), arial);
     SealRenderer seal(design, texts);
     Bitmap raster(1000, 1000, PixelFormat::Rgb16);
     seal.render(raster, true);
