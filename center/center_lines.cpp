@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
+#include "edgetext/row_glyphs.h"
 #include "edgetext/stars.h"
 #include "outline/geometry.h"
 #include "platform/charset.h"
 
 namespace velund {
-
-TGlyphRecord emptyLineGlyph() {
-    TGlyphRecord g;
-    g.fontName = "Arial";
-    g.charset = kDefaultCharset;
-    g.ch = U' ';
-    g.sizeMm = kEmptyLineGlyphMm;
-    g.color = 0;
-    return g;
-}
 
 std::vector<std::vector<TGlyphRecord>> centerGlyphLines(const RichTextDocument& text,
                                                         const TSealDesign& design) {
@@ -47,7 +38,8 @@ std::vector<std::vector<TGlyphRecord>> centerGlyphLines(const RichTextDocument& 
             }
             glyphs.push_back(std::move(g));
         }
-        if (glyphs.empty()) glyphs.push_back(emptyLineGlyph());
+        // An empty line stands as one tiny space.
+        if (glyphs.empty()) glyphs.push_back(placeholderGlyph());
     }
     return lines;
 }

@@ -36,12 +36,6 @@
 
 namespace velund {
 
-// The size of the glyph that stands for an empty line.
-inline constexpr double kEmptyLineGlyphMm = 0.00001;
-
-// The glyph of an empty line: a space in "Arial", charset 1, plain, colour 0.
-TGlyphRecord emptyLineGlyph();
-
 // The glyph records of the centre lines, line 1 first (step 1 above).
 std::vector<std::vector<TGlyphRecord>> centerGlyphLines(const RichTextDocument& text,
                                                         const TSealDesign& design);

@@ -9,6 +9,7 @@
 
 #include "center/picture_decoders.h"
 #include "platform/bmp.h"
+#include "platform/file_io.h"
 
 namespace velund {
 
@@ -18,40 +19,6 @@ constexpr const char* kNotAPicture = "Not a BMP, PNG or JPEG picture";
 
 bool isBmp(std::span<const std::uint8_t> file) {
     return file.size() >= 2 && file[0] == 'B' && file[1] == 'M';
-}
-
-class FileHandle {
-  public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-// Appends up to `limit` bytes; stops early at the end of the file.
-void readUpTo(int fd, std::vector<std::uint8_t>& out, std::uint64_t limit,
-              const std::filesystem::path& path) {
-    constexpr std::size_t kChunk = 1 << 20;
-    while (limit > 0) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(limit, kChunk));
-        const std::size_t old = out.size();
-        out.resize(old + want);
-        const ssize_t got = ::read(fd, out.data() + old, want);
-        if (got < 0) {
-            out.resize(old);
-            if (errno == EINTR) continue;
-            throw ioErrorFromErrno(errno, path);
-        }
-        out.resize(old + static_cast<std::size_t>(got));
-        if (got == 0) return;
-        limit -= static_cast<std::uint64_t>(got);
-    }
 }
 
 }  // namespace

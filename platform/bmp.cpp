@@ -1,4 +1,5 @@
 #include "platform/bmp.h"
+#include "platform/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -271,47 +272,6 @@ Bitmap decode(std::span<const std::uint8_t> file, const Layout& l) {
         decodeRow(l, file.data() + l.pixelOffset + r * l.stride, bitmap.row(y));
     }
     return bitmap;
-}
-
-// Closes a POSIX file descriptor on scope exit.
-class FileHandle {
-  public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now, reporting the error a deferred write may only show here.
-    int close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-  private:
-    int fd_;
-};
-
-// Appends up to `limit` more bytes of `fd` to `out`, fewer at end of file.
-void readUpTo(int fd, std::vector<std::uint8_t>& out, std::uint64_t limit,
-              const std::filesystem::path& path) {
-    constexpr std::size_t kChunk = 1 << 20;
-    while (limit > 0) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(limit, kChunk));
-        const std::size_t old = out.size();
-        out.resize(old + want);
-        const ssize_t got = ::read(fd, out.data() + old, want);
-        if (got < 0) {
-            out.resize(old);
-            if (errno == EINTR) continue;
-            throw ioErrorFromErrno(errno, path);
-        }
-        out.resize(old + static_cast<std::size_t>(got));
-        if (got == 0) return;
-        limit -= static_cast<std::uint64_t>(got);
-    }
 }
 
 void put16(std::uint8_t* p, std::uint32_t v) {
