@@ -149,6 +149,13 @@ void applyOptions(const Options& o, TSealDesign& d, TSealTexts& texts) {
         pictures = scratch.pictures;
     }
 
+    if (t.firstPictureSize) {
+        TCenterPicture& first = pictures[1];
+        first.widthPct = *t.firstPictureSize->widthPct;
+        first.heightPct = *t.firstPictureSize->heightPct;
+        first.offsetXMm = t.firstPictureSize->offsetXMm;
+        first.offsetYMm = t.firstPictureSize->offsetYMm;
+    }
     d.pictures = std::move(pictures);
     if (upper) texts.upperRows = std::move(*upper);
     if (lower) texts.lowerRows = std::move(*lower);

@@ -316,6 +316,13 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--picture") {
             o.text.pictures.push_back(parsePicture(value()));
             if (o.text.pictures.size() > 5) throw UsageError("at most five --picture options");
+        } else if (a == "--picture-size") {
+            // The same numbers as --picture, without a file.
+            PictureOption size = parsePicture("-," + value());
+            if (size.path != "-" || !size.widthPct)
+                throw UsageError("--picture-size expects W%,H%[,DX,DY]");
+            size.path.clear();
+            o.text.firstPictureSize = size;
         } else if (a == "--no-picture") {
             o.text.noPicture = true;
         } else if (a == "-q" || a == "--quiet") {
@@ -334,8 +341,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         throw UsageError("give the lower lines either with --lower or with --rtf-lower");
     if (!o.text.center.empty() && !o.text.rtfCenter.empty())
         throw UsageError("give the centre lines either with --center or with --rtf-center");
-    if (o.text.noPicture && !o.text.pictures.empty())
-        throw UsageError("--no-picture and --picture exclude each other");
+    if (o.text.noPicture && (!o.text.pictures.empty() || o.text.firstPictureSize))
+        throw UsageError("--no-picture excludes --picture and --picture-size");
     if (o.outputPath.empty()) throw UsageError("no output file: give -o OUT.png or -o OUT.bmp");
     const std::string ext = toLowerAscii(o.outputPath);
     for (const FinishStep& step : o.finishing) {
@@ -407,6 +414,9 @@ Centre:
                            a centre picture (up to five; the first replaces the
                            built-in emblem): its black pixels are ink, W% and H%
                            of the free centre (90), moved DX, DY mm
+  --picture-size W%,H%[,DX,DY]
+                           size and offset of the first centre picture (the
+                           built-in emblem unless --picture gives one)
   --no-picture             no centre picture
 
 Colour:

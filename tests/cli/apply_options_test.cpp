@@ -190,6 +190,12 @@ TEST(ApplyOptions, PicturesReplaceTheEmblemInOrder) {
     EXPECT_FALSE(d.pictures[3].inCenter);
     EXPECT_EQ(d.pictures[3].bitmap.width(), 125);  // still the emblem
 
+    applyOptions(parse({"--picture-size", "30,35,0,-3"}), d, texts);
+    EXPECT_EQ(d.pictures[1].widthPct, 30);
+    EXPECT_EQ(d.pictures[1].heightPct, 35);
+    EXPECT_EQ(d.pictures[1].offsetYMm, -3);
+    EXPECT_EQ(d.pictures[1].bitmap.width(), 4);  // the picture itself stays
+
     const TSealDesign before = d;
     EXPECT_THROW(applyOptions(parse({"--picture", "/nonexistent/logo.bmp"}), d, texts), UsageError);
     EXPECT_EQ(d, before);

@@ -162,6 +162,9 @@ TEST(CliOptions, BadTextOptions) {
         {"-o", "a.png", "--picture", "1", "--picture", "2", "--picture", "3", "--picture", "4",
          "--picture", "5", "--picture", "6"},
         {"-o", "a.png", "--font", ""},
+        {"-o", "a.png", "--picture-size", "30"},
+        {"-o", "a.png", "--picture-size", "a.bmp,30,30"},
+        {"-o", "a.png", "--picture-size", "30,30", "--no-picture"},
     };
     for (const auto& args : bad)
         EXPECT_THROW(parseOptions(args), UsageError) << args[2];
