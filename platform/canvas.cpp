@@ -326,42 +326,40 @@ void Canvas::stretchCopy(int dx, int dy, int dw, int dh, const Bitmap& source, i
     srcHi = colRange.back().second;
     std::vector<Color> merged(static_cast<std::size_t>(srcHi - srcLo));
 
+    // One stretched row, recomputed only when the source rows change (an
+    // enlarged picture repeats each row over several destination rows).
+    std::vector<Color> stretched(static_cast<std::size_t>(cols));
+    std::pair<long long, long long> rowsOfStretched{-1, -1};
     const bool mono = bmp_->isMono();
     for (long long y = y0; y < y1; ++y) {
-        // AND the source rows that fall on this destination row.
-        std::fill(merged.begin(), merged.end(), kWhite);
-        const auto [ra, rb] = rangeOf(y - dy, sh, dh);
-        for (long long r = ra; r < rb; ++r) {
-            const long long syy = sy + r;
-            if (syy < 0 || syy >= source.height()) continue;
-            const Color* src = source.row(static_cast<int>(syy));
-            for (long long c = srcLo; c < srcHi; ++c) {
-                const long long sxx = sx + c;
-                if (sxx >= 0 && sxx < source.width()) merged[c - srcLo] &= src[sxx];
+        const auto rows = rangeOf(y - dy, sh, dh);
+        if (rows != rowsOfStretched) {
+            rowsOfStretched = rows;
+            // AND the source rows that fall on this destination row...
+            std::fill(merged.begin(), merged.end(), kWhite);
+            for (long long r = rows.first; r < rows.second; ++r) {
+                const long long syy = sy + r;
+                if (syy < 0 || syy >= source.height()) continue;
+                const Color* src = source.row(static_cast<int>(syy));
+                const long long cLo = std::max(srcLo, -static_cast<long long>(sx));
+                const long long cHi = std::min(srcHi, source.width() - static_cast<long long>(sx));
+                for (long long c = cLo; c < cHi; ++c)
+                    merged[c - srcLo] &= src[sx + c];
+            }
+            // ...then the source columns that fall on each destination pixel.
+            for (long long i = 0; i < cols; ++i) {
+                const auto [ca, cb] = colRange[static_cast<std::size_t>(i)];
+                Color v = merged[ca - srcLo];
+                for (long long c = ca + 1; c < cb; ++c)
+                    v &= merged[c - srcLo];
+                stretched[static_cast<std::size_t>(i)] = v;
             }
         }
-        Color* dst = bmp_->row(static_cast<int>(y));
-        for (long long x = x0; x < x1; ++x) {
-            const auto [ca, cb] = colRange[static_cast<std::size_t>(x - x0)];
-            Color s = kWhite;
-            for (long long c = ca; c < cb; ++c)
-                s &= merged[c - srcLo];
-            Color d = dst[x];
-            switch (op) {
-                case RasterOp::SrcCopy:
-                    d = s;
-                    break;
-                case RasterOp::SrcAnd:
-                    d &= s;
-                    break;
-                case RasterOp::SrcPaint:
-                    d |= s;
-                    break;
-                case RasterOp::Whiteness:
-                    d = kWhite;
-                    break;
-            }
-            dst[x] = mono ? toMono(d) : d;
+        Color* dst = bmp_->row(static_cast<int>(y)) + x0;
+        applyRop(op, dst, stretched.data(), 0, cols, true);
+        if (mono) {
+            for (long long i = 0; i < cols; ++i)
+                dst[i] = toMono(dst[i]);
         }
     }
 }

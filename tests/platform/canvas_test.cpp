@@ -440,3 +440,55 @@ TEST(Canvas, FloodFillReplacesTheFourConnectedArea) {
 
 }  // namespace
 }  // namespace velund
+
+namespace velund {
+namespace {
+
+// The stretch the slow, obvious way: each destination pixel is the AND of the
+// source block that falls on it (at least one pixel), outside the source white.
+Color stretchedPixel(const Bitmap& src, int sx, int sy, int sw, int sh, int dw, int dh, int i,
+                     int j) {
+    auto range = [](long long k, long long s, long long d) {
+        const long long a = k * s / d;
+        return std::pair{a, std::max((k + 1) * s / d, a + 1)};
+    };
+    const auto [ca, cb] = range(i, sw, dw);
+    const auto [ra, rb] = range(j, sh, dh);
+    Color v = kWhite;
+    for (long long r = ra; r < rb; ++r)
+        for (long long c = ca; c < cb; ++c) {
+            const Color p = src.pixel(static_cast<int>(sx + c), static_cast<int>(sy + r));
+            v &= p == kInvalidColor ? kWhite : p;
+        }
+    return v;
+}
+
+TEST(Canvas, StretchMatchesTheBlockReferenceOnRandomInput) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> size(1, 23), offset(-4, 6), bit(0, 3);
+    for (int iter = 0; iter < 300; ++iter) {
+        Bitmap src(size(rng), size(rng), PixelFormat::Rgb32);
+        for (Color& c : src.pixels())
+            c = bit(rng) == 0 ? kBlack : (bit(rng) == 0 ? 0x00FFFF : kWhite);
+        const int sx = offset(rng), sy = offset(rng), sw = size(rng), sh = size(rng);
+        const int dx = offset(rng), dy = offset(rng), dw = size(rng), dh = size(rng);
+        const RasterOp op = iter % 2 ? RasterOp::SrcAnd : RasterOp::SrcCopy;
+        Bitmap dst(20, 20, PixelFormat::Rgb32, 0x0F0F0F);
+        const Bitmap before = dst;
+        Canvas(dst).stretchCopy(dx, dy, dw, dh, src, sx, sy, sw, sh, op);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const int i = x - dx, j = y - dy;
+                Color expected = before.pixel(x, y);
+                if (i >= 0 && i < dw && j >= 0 && j < dh) {
+                    const Color s = stretchedPixel(src, sx, sy, sw, sh, dw, dh, i, j);
+                    expected = op == RasterOp::SrcAnd ? (expected & s) : s;
+                }
+                ASSERT_EQ(dst.pixel(x, y), expected)
+                    << "iteration " << iter << " at " << x << "," << y;
+            }
+    }
+}
+
+}  // namespace
+}  // namespace velund
