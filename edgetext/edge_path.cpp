@@ -141,11 +141,32 @@ void buildSidePath(EdgePath& path, const TOutlineSegment& side, bool backwards) 
 }
 
 void buildEllipsePath(EdgePath& path, double a, double b, double step) {
+    // The walk costs tens of thousands of steps, and a live preview asks for
+    // the same half axes render after render: the last paths are kept, keyed
+    // by their exact arguments, so a repeat gives the very same points.
+    struct Cached {
+        double a, b, step;
+        EdgePath path;
+    };
+    constexpr std::size_t kCacheSize = 64;  // rows of a seal and then some
+    thread_local std::vector<Cached> cache;
+    for (std::size_t i = 0; i < cache.size(); ++i) {
+        const Cached& c = cache[i];
+        if (c.a == a && c.b == b && c.step == step) {
+            path = c.path;
+            // Most recently used first.
+            std::rotate(cache.begin(), cache.begin() + static_cast<long>(i),
+                        cache.begin() + static_cast<long>(i) + 1);
+            return;
+        }
+    }
     const UnitCircleTable& unit = unitCircle();
     sampleEllipse(path, b, step, unit.c.size(), [&](std::size_t k, double& x, double& y) {
         x = a * unit.c[k];
         y = b * unit.s[k];
     });
+    if (cache.size() == kCacheSize) cache.pop_back();
+    cache.insert(cache.begin(), Cached{a, b, step, path});
 }
 
 void buildEllipsePathReference(EdgePath& path, double a, double b, double step) {
