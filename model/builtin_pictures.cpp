@@ -99,7 +99,9 @@ Bitmap builtinUnderlinePicture() {
     return builtinFramePicture();
 }
 
-Bitmap builtinCenterEmblem() {
+namespace {
+
+Bitmap drawCenterEmblem() {
     // A round medallion, so that the emblem stays inside a round frame at any
     // size up to the free centre: two rings around a small heater shield that
     // bears a five-pointed star. No ink lies outside the inscribed circle.
@@ -125,6 +127,13 @@ Bitmap builtinCenterEmblem() {
         }
     }
     return b;
+}
+
+}  // namespace
+
+Bitmap builtinCenterEmblem() {
+    static const Bitmap emblem = drawCenterEmblem();  // drawn once, copied out
+    return emblem;
 }
 
 }  // namespace velund
