@@ -11,33 +11,17 @@
 
 #include "platform/bitmap.h"
 #include "platform/temp_folder.h"
+#include "tests/support/ink_box.h"
 
 namespace velund::center_test {
 
 inline constexpr Color kPaper = 0xFDFDFD;  // the render's background
 
-struct InkBox {
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;  // inclusive
-    long pixels = 0;
-    bool empty() const { return pixels == 0; }
-    int width() const { return empty() ? 0 : right - left + 1; }
-    int height() const { return empty() ? 0 : bottom - top + 1; }
-};
+using test::InkBox;
 
-// Bounding box and count of the pixels that differ from `background`.
+// Ink against the render's background unless told otherwise.
 inline InkBox inkBox(const Bitmap& b, Color background = kPaper) {
-    InkBox box;
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
-            if (b.pixel(x, y) == background) continue;
-            ++box.pixels;
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, x);
-            box.top = std::min(box.top, y);
-            box.bottom = std::max(box.bottom, y);
-        }
-    }
-    return box;
+    return test::inkBox(b, background);
 }
 
 // Pixels of exactly colour c.

@@ -5,29 +5,17 @@
 #include <numbers>
 
 #include "platform/charset.h"
+#include "tests/support/ink_box.h"
 
 namespace velund {
 namespace {
 
 constexpr Color kBg = 0xFDFDFD;
 
-struct InkBox {
-    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
-    int pixels = 0;
-};
+using test::InkBox;
 
-InkBox inkOf(const Bitmap& b, Color bg = kBg) {
-    InkBox box;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
-            if (b.pixel(x, y) != bg) {
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y);
-                box.bottom = std::max(box.bottom, y);
-                ++box.pixels;
-            }
-    return box;
+InkBox inkOf(const Bitmap& b) {
+    return test::inkBox(b, kBg);
 }
 
 class GlyphTest : public ::testing::Test {
