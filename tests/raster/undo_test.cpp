@@ -9,19 +9,15 @@
 
 #include "page_fixture.h"
 
+#include "snapshot_files.h"
+
 namespace velund {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::PageFixture;
 
-std::vector<std::string> snapshotFiles(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using test::snapshotFiles;
 
 TEST(UndoSnapshots, ToolsKeepFilesUndoRestoresExactlyAndCreationDeletesThem) {
     PageFixture f;
