@@ -1,7 +1,7 @@
 // Hot paths of the raster layer.
 #include <benchmark/benchmark.h>
 
-#include "platform/canvas.h"
+#include "platform/pixels/canvas.h"
 
 namespace velund {
 namespace {

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "center/putpicture.h"
-#include "center/uncolor.h"
+#include "platform/pixels/uncolor.h"
 
 namespace velund {
 namespace {

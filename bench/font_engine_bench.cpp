@@ -2,7 +2,7 @@
 // one character measured at the 1000-point measuring size.
 #include <benchmark/benchmark.h>
 
-#include "platform/font_engine.h"
+#include "platform/type/font_engine.h"
 
 namespace velund {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/progress.h"
-#include "platform/random.h"
+#include "platform/pixels/canvas.h"
+#include "platform/system/progress.h"
+#include "platform/system/random.h"
 #include "raster/correction.h"
 #include "raster/negative_mirror.h"
 #include "raster/rotation.h"

@@ -5,7 +5,7 @@
 #include "edgetext/row_glyphs.h"
 #include "edgetext/stars.h"
 #include "outline/geometry.h"
-#include "platform/charset.h"
+#include "platform/text/charset.h"
 
 namespace velund {
 

@@ -31,8 +31,8 @@
 
 #include "edgetext/glyph.h"
 #include "model/render_pipeline.h"
-#include "platform/bitmap.h"
-#include "platform/rich_text.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/text/rich_text.h"
 
 namespace velund {
 

@@ -1,7 +1,7 @@
 #include "center/picture_loading.h"
 
-#include "center/picture_file.h"
-#include "center/uncolor.h"
+#include "platform/pixels/picture_file.h"
+#include "platform/pixels/uncolor.h"
 
 namespace velund {
 

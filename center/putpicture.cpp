@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "outline/geometry.h"
-#include "platform/canvas.h"
-#include "platform/numbers.h"
+#include "platform/pixels/canvas.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
 

@@ -1,7 +1,7 @@
 #include "center/startup_picture.h"
 
-#include "center/picture_file.h"
-#include "center/uncolor.h"
+#include "platform/pixels/picture_file.h"
+#include "platform/pixels/uncolor.h"
 #include "model/builtin_pictures.h"
 
 namespace velund {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "model/seal_design.h"
-#include "platform/bitmap.h"
+#include "platform/pixels/bitmap.h"
 
 namespace velund {
 

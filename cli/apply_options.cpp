@@ -3,12 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "center/picture_file.h"
+#include "platform/pixels/picture_file.h"
 #include "center/picture_loading.h"
-#include "center/uncolor.h"
+#include "platform/pixels/uncolor.h"
 #include "outline/shapes.h"
-#include "platform/file_io.h"
-#include "platform/rtf.h"
+#include "platform/system/file_io.h"
+#include "platform/text/rtf.h"
 
 namespace velund::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/finishing.h"
 
-#include "platform/canvas.h"
+#include "platform/pixels/canvas.h"
 #include "raster/correction.h"
 #include "raster/negative_mirror.h"
 #include "raster/rotation.h"

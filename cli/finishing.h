@@ -3,9 +3,9 @@
 #pragma once
 
 #include "cli/options.h"
-#include "platform/bitmap.h"
-#include "platform/progress.h"
-#include "platform/random.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/system/progress.h"
+#include "platform/system/random.h"
 
 namespace velund::cli {
 

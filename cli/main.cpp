@@ -12,8 +12,8 @@
 #include "cli/finishing.h"
 #include "cli/options.h"
 #include "cli/progress_bar.h"
-#include "platform/bmp.h"
-#include "platform/png_writer.h"
+#include "platform/pixels/bmp.h"
+#include "platform/pixels/png_writer.h"
 #include "shell/seal_renderer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/options.h"
 
-#include "platform/ascii.h"
+#include "platform/system/ascii.h"
 
 #include <algorithm>
 #include <charconv>

@@ -13,7 +13,7 @@
 #include "edgetext/edge_path.h"
 #include "edgetext/glyph.h"
 #include "model/render_pipeline.h"
-#include "platform/bitmap.h"
+#include "platform/pixels/bitmap.h"
 
 namespace velund {
 

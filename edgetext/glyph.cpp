@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/charset.h"
-#include "platform/numbers.h"
+#include "platform/text/charset.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
 

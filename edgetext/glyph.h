@@ -23,8 +23,8 @@
 
 #include "model/render_state.h"
 #include "model/seal_design.h"
-#include "platform/bitmap.h"
-#include "platform/font_engine.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/type/font_engine.h"
 
 namespace velund {
 

@@ -5,7 +5,7 @@
 
 #include "model/seal_design.h"
 #include "outline/geometry.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
 

@@ -15,7 +15,7 @@
 
 #include "edgetext/glyph.h"
 #include "model/seal_texts.h"
-#include "platform/rich_text.h"
+#include "platform/text/rich_text.h"
 
 namespace velund {
 

@@ -1,6 +1,6 @@
 #include "edgetext/stars.h"
 
-#include "platform/charset.h"
+#include "platform/text/charset.h"
 
 namespace velund {
 

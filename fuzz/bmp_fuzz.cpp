@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/bmp.h"
+#include "platform/pixels/bmp.h"
 
 namespace {
 

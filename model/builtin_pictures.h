@@ -3,7 +3,7 @@
 // bitmaps, black ink on white, and every call returns a fresh copy.
 #pragma once
 
-#include "platform/bitmap.h"
+#include "platform/pixels/bitmap.h"
 
 namespace velund {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/pixels/color.h"
 
 namespace velund {
 

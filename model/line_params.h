@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "model/outline_types.h"
-#include "platform/color.h"
+#include "platform/pixels/color.h"
 
 namespace velund {
 

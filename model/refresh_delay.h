@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "model/render_state.h"
-#include "platform/timer.h"
+#include "platform/system/timer.h"
 
 namespace velund {
 

@@ -23,7 +23,7 @@
 #include "model/render_progress.h"
 #include "model/render_state.h"
 #include "model/seal_design.h"
-#include "platform/bitmap.h"
+#include "platform/pixels/bitmap.h"
 
 namespace velund {
 

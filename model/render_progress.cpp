@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "model/render_state.h"
-#include "platform/progress.h"
+#include "platform/system/progress.h"
 
 namespace velund {
 

@@ -14,8 +14,8 @@
 #include "model/line_params.h"
 #include "model/one_based.h"
 #include "model/outline_types.h"
-#include "platform/bitmap.h"
-#include "platform/color.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/pixels/color.h"
 
 namespace velund {
 

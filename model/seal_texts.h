@@ -4,7 +4,7 @@
 // own font, size in points, style, charset and colour.
 #pragma once
 
-#include "platform/rich_text.h"
+#include "platform/text/rich_text.h"
 
 namespace velund {
 

@@ -3,8 +3,8 @@
 
 #include "model/render_pipeline.h"
 #include "outline/geometry.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/pixels/canvas.h"
 
 namespace velund::band {
 

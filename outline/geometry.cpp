@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
 

@@ -5,7 +5,7 @@
 
 #include "outline/band.h"
 #include "outline/geometry.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
 

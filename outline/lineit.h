@@ -23,7 +23,7 @@
 #pragma once
 
 #include "model/render_pipeline.h"
-#include "platform/bitmap.h"
+#include "platform/pixels/bitmap.h"
 
 namespace velund {
 

@@ -21,7 +21,7 @@
 
 #include "outline/band.h"
 #include "outline/quad.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace velund::band {
 

@@ -11,8 +11,8 @@
 #include <array>
 
 #include "model/seal_design.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/pixels/canvas.h"
 
 namespace velund {
 

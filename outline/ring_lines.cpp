@@ -3,7 +3,7 @@
 
 #include "outline/band.h"
 #include "outline/quad.h"
-#include "platform/canvas.h"
+#include "platform/pixels/canvas.h"
 
 namespace velund::band {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
 

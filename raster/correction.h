@@ -11,10 +11,10 @@
 // order, so a seed reproduces a run exactly.
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/progress.h"
-#include "platform/random.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/pixels/canvas.h"
+#include "platform/system/progress.h"
+#include "platform/system/random.h"
 
 namespace velund {
 

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/color.h"
+#include "platform/pixels/color.h"
 
 namespace velund {
 

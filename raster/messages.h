@@ -1,19 +1,12 @@
 // Message boxes of the raster tools and the guard `checkm`.
 //
 // The tools never show a window themselves: they hand the fixed texts to a
-// MessageSink, which the GUI implements as a modal message box and the tests
-// as a recorder.
+// MessageSink.
 #pragma once
 
-#include <string>
+#include "platform/services/message_sink.h"
 
 namespace velund {
-
-class MessageSink {
-  public:
-    virtual ~MessageSink() = default;
-    virtual void show(const std::string& text) = 0;
-};
 
 inline constexpr const char* kCreateSealFirst = "Создайте печать!";
 inline constexpr const char* kSetOutlineFirst = "Установите форму!";

@@ -2,8 +2,8 @@
 // applied twice gives the raster back exactly.
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/progress.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/system/progress.h"
 
 namespace velund {
 

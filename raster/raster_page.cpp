@@ -1,6 +1,6 @@
 #include "raster/raster_page.h"
 
-#include "platform/canvas.h"
+#include "platform/pixels/canvas.h"
 #include "raster/negative_mirror.h"
 #include "raster/rotation.h"
 

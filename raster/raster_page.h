@@ -19,9 +19,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/bitmap.h"
-#include "platform/progress.h"
-#include "platform/random.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/system/progress.h"
+#include "platform/system/random.h"
 #include "raster/correction.h"
 #include "raster/int_box.h"
 #include "raster/messages.h"

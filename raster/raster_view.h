@@ -16,8 +16,8 @@
 //     controls; viewToRaster for mouse positions on the view.
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/pixels/canvas.h"
 
 namespace velund {
 

@@ -23,9 +23,9 @@
 // source pixels visited, is reported per column; the caller clears it.
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/progress.h"
-#include "platform/random.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/system/progress.h"
+#include "platform/system/random.h"
 
 namespace velund {
 

@@ -21,7 +21,7 @@
 //    at (L - 8, T), 17 × 1.
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/pixels/canvas.h"
 
 namespace velund {
 

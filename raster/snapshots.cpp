@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/bmp.h"
+#include "platform/pixels/bmp.h"
 
 namespace velund {
 

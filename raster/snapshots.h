@@ -18,8 +18,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/bitmap.h"
-#include "platform/temp_folder.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/system/temp_folder.h"
 
 namespace velund {
 

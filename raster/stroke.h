@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/random.h"
+#include "platform/pixels/canvas.h"
+#include "platform/system/random.h"
 
 namespace velund {
 

@@ -15,7 +15,7 @@
 
 #include "model/render_pipeline.h"
 #include "model/seal_texts.h"
-#include "platform/progress.h"
+#include "platform/system/progress.h"
 
 namespace velund {
 

@@ -9,7 +9,7 @@
 
 #include "center_test_support.h"
 #include "outline/lineit.h"
-#include "platform/png_writer.h"
+#include "platform/pixels/png_writer.h"
 
 namespace velund {
 namespace {

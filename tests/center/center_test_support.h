@@ -9,8 +9,8 @@
 #include <climits>
 #include <filesystem>
 
-#include "platform/bitmap.h"
-#include "platform/temp_folder.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/system/temp_folder.h"
 #include "tests/support/ink_box.h"
 
 namespace velund::center_test {

@@ -1,4 +1,4 @@
-#include "center/picture_file.h"
+#include "platform/pixels/picture_file.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -12,11 +12,11 @@
 
 #include "center/picture_loading.h"
 #include "center/startup_picture.h"
-#include "center/uncolor.h"
+#include "platform/pixels/uncolor.h"
 #include "center_test_support.h"
 #include "model/builtin_pictures.h"
-#include "platform/bmp.h"
-#include "platform/png_writer.h"
+#include "platform/pixels/bmp.h"
+#include "platform/pixels/png_writer.h"
 
 namespace velund {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/bmp.h"
+#include "platform/pixels/bmp.h"
 
 namespace velund::cli {
 namespace {

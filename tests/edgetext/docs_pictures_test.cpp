@@ -4,7 +4,7 @@
 #include <string>
 
 #include "edge_fixture.h"
-#include "platform/png_writer.h"
+#include "platform/pixels/png_writer.h"
 
 namespace velund {
 namespace {

@@ -11,7 +11,7 @@
 #include "edge_fixture.h"
 #include "edgetext/edge_path.h"
 #include "outline/geometry.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
 namespace {

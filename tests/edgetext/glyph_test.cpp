@@ -4,7 +4,7 @@
 
 #include <numbers>
 
-#include "platform/charset.h"
+#include "platform/text/charset.h"
 #include "tests/support/ink_box.h"
 
 namespace velund {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "layout_fixture.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "edgetext/stars.h"
-#include "platform/charset.h"
+#include "platform/text/charset.h"
 
 namespace velund {
 namespace {

@@ -5,7 +5,7 @@
 #include "outline/band.h"
 #include "outline/lineit.h"
 #include "outline/quad.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 #include "seal_fixture.h"
 
 namespace velund {

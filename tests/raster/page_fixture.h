@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/progress.h"
-#include "platform/random.h"
-#include "platform/temp_folder.h"
+#include "platform/system/progress.h"
+#include "platform/system/random.h"
+#include "platform/system/temp_folder.h"
 #include "raster/raster_page.h"
 #include "raster/snapshots.h"
 #include "test_seal.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_folder.h"
+#include "platform/system/temp_folder.h"
 
 #include "snapshot_files.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/pixels/canvas.h"
 #include "raster/messages.h"
 
 namespace velund::testing {

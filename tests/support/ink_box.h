@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/bitmap.h"
+#include "platform/pixels/bitmap.h"
 
 namespace velund::test {
 

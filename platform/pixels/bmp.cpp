@@ -1,0 +1,418 @@
+#include "platform/pixels/bmp.h"
+#include "platform/system/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <limits>
+
+namespace velund {
+
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kCoreHeaderSize = 12;
+constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::size_t kV5HeaderSize = 124;
+
+constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiBitfields = 3;
+constexpr std::uint32_t kBiAlphaBitfields = 6;
+
+// Resolution written into new files: 96 dpi.
+constexpr std::int32_t kPixelsPerMetre = 3780;
+
+// The most a file can hold before its pixel rows: file header, the largest
+// info header, and a full 256-entry colour table. (The masks that may follow
+// a 40-byte header are shorter than the V5 header's extra fields.)
+constexpr std::size_t kMaxHeadBytes = kFileHeaderSize + kV5HeaderSize + 256 * 4;
+
+[[noreturn]] void fail(const char* message) {
+    throw BmpError(message);
+}
+[[noreturn]] void truncated() {
+    fail("BMP file is truncated");
+}
+
+std::uint16_t get16(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+std::uint32_t get32(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(b[at + 2]) << 16) |
+           (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+std::int32_t getSigned32(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::int32_t>(get32(b, at));  // two's complement since C++20
+}
+
+// One colour channel of a 16- or 32-bit pixel, given by its mask.
+class Channel {
+  public:
+    Channel() = default;
+    explicit Channel(std::uint32_t mask) : mask_(mask) {
+        if (mask == 0) return;
+        shift_ = std::countr_zero(mask);
+        bits_ = std::popcount(mask);
+        // Narrow channels widen by repeating their bits: 5-bit c gives
+        // (c << 3) | (c >> 2), 6-bit c gives (c << 2) | (c >> 4).
+        if (bits_ < 8) {
+            for (unsigned v = 0; v < (1u << bits_); ++v) {
+                unsigned wide = 0;
+                int have = 0;
+                while (have < 8) {
+                    wide = (wide << bits_) | v;
+                    have += bits_;
+                }
+                widen_[v] = static_cast<std::uint8_t>(wide >> (have - 8));
+            }
+        }
+    }
+
+    // A mask is usable when its bits are one run inside the pixel.
+    static bool valid(std::uint32_t mask, int bitsPerPixel) {
+        if (mask == 0) return true;
+        if (bitsPerPixel < 32 && (mask >> bitsPerPixel) != 0) return false;
+        const std::uint32_t run = mask >> std::countr_zero(mask);
+        return (run & (run + 1)) == 0;
+    }
+
+    int value(std::uint32_t pixel) const {
+        if (bits_ == 0) return 0;
+        const std::uint32_t v = (pixel & mask_) >> shift_;
+        return bits_ >= 8 ? static_cast<int>(v >> (bits_ - 8)) : widen_[v];
+    }
+
+  private:
+    std::uint32_t mask_ = 0;
+    int shift_ = 0;
+    int bits_ = 0;
+    std::array<std::uint8_t, 256> widen_{};
+};
+
+// Everything about a file that comes before its pixel rows, checked.
+struct Layout {
+    int width = 0;
+    int height = 0;
+    bool topDown = false;
+    int bitsPerPixel = 0;
+    bool defaultMasks = true;          // 16 bits 5-5-5, 32 bits 8-8-8
+    std::array<Channel, 3> channels;   // red, green, blue when !defaultMasks
+    std::array<Color, 256> palette{};  // entries past the table stay black
+    bool blackAndWhite = false;        // 1 bit, the table is black and white
+    std::uint64_t pixelOffset = 0;
+    std::uint64_t stride = 0;    // bytes per row with padding
+    std::uint64_t rowBytes = 0;  // bytes per row that hold pixels
+    std::uint64_t dataEnd = 0;   // end of the last row's pixels
+};
+
+// Reads the headers and the colour table from `head`, the first bytes of a
+// file of `fileSize` bytes; `head` holds the whole file or at least
+// kMaxHeadBytes of it.
+Layout parseLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
+    if (head.size() < 2 || head[0] != 'B' || head[1] != 'M') fail("Not a BMP file");
+    if (head.size() < kFileHeaderSize + 4) truncated();
+    const std::uint64_t pixelOffset = get32(head, 10);
+    const std::size_t headerSize = get32(head, kFileHeaderSize);
+    const bool core = headerSize == kCoreHeaderSize;
+    if (!core && headerSize != kInfoHeaderSize && headerSize != 52 && headerSize != 56 &&
+        headerSize != 108 && headerSize != kV5HeaderSize) {
+        fail("Unsupported BMP header");
+    }
+    const std::size_t h = kFileHeaderSize;  // start of the info header
+    if (head.size() < h + headerSize) truncated();
+
+    Layout l;
+    std::int64_t width, height;
+    int planes;
+    std::uint32_t compression = kBiRgb;
+    std::uint32_t colorsUsed = 0;
+    if (core) {
+        width = get16(head, h + 4);
+        height = get16(head, h + 6);
+        planes = get16(head, h + 8);
+        l.bitsPerPixel = get16(head, h + 10);
+    } else {
+        width = getSigned32(head, h + 4);
+        height = getSigned32(head, h + 8);
+        planes = get16(head, h + 12);
+        l.bitsPerPixel = get16(head, h + 14);
+        compression = get32(head, h + 16);
+        colorsUsed = get32(head, h + 32);
+    }
+    if (planes != 1) fail("Invalid BMP header");
+
+    const int bpp = l.bitsPerPixel;
+    const bool paletted = bpp == 1 || bpp == 4 || bpp == 8;
+    if (!paletted && bpp != 24 && (core || (bpp != 16 && bpp != 32))) {
+        fail("Unsupported BMP bits per pixel");
+    }
+    const bool bitfields = compression == kBiBitfields || compression == kBiAlphaBitfields;
+    if (compression != kBiRgb && !(bitfields && (bpp == 16 || bpp == 32))) {
+        fail("Unsupported BMP compression");
+    }
+
+    if (width <= 0 || height == 0) fail("Invalid BMP dimensions");
+    l.topDown = height < 0;
+    if (height < 0) height = -height;  // 64-bit: fine for INT32_MIN
+    if (width > kBmpMaxDimension || height > kBmpMaxDimension) fail("BMP dimensions too large");
+    l.width = static_cast<int>(width);
+    l.height = static_cast<int>(height);
+
+    // Colour masks: inside the header from V2 on, else right after it.
+    std::size_t tableStart = h + headerSize;
+    if (bitfields) {
+        const std::size_t maskAt = h + kInfoHeaderSize;
+        if (headerSize == kInfoHeaderSize) {
+            tableStart += compression == kBiAlphaBitfields ? 16 : 12;
+            if (head.size() < tableStart) truncated();
+        }
+        l.defaultMasks = false;
+        for (int c = 0; c < 3; ++c) {
+            const std::uint32_t mask = get32(head, maskAt + 4 * c);
+            if (!Channel::valid(mask, bpp)) fail("Invalid BMP colour masks");
+            l.channels[c] = Channel(mask);
+        }
+    }
+
+    if (pixelOffset < tableStart) fail("Invalid BMP pixel data offset");
+    if (paletted) {
+        const std::size_t entrySize = core ? 3 : 4;
+        const std::uint64_t full = 1u << bpp;
+        if (colorsUsed > 256) fail("Invalid BMP colour table size");
+        std::uint64_t count = colorsUsed == 0 ? full : std::min<std::uint64_t>(colorsUsed, full);
+        // A table cut short by the pixel data is taken as far as it goes.
+        count = std::min(count, (pixelOffset - tableStart) / entrySize);
+        if (count == 0) fail("BMP colour table is missing");
+        if (head.size() < tableStart + count * entrySize) truncated();
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t at = tableStart + i * entrySize;
+            l.palette[i] = rgb(head[at + 2], head[at + 1], head[at]);
+        }
+        l.blackAndWhite = bpp == 1 && count == 2 &&
+                          ((l.palette[0] == kBlack && l.palette[1] == kWhite) ||
+                           (l.palette[0] == kWhite && l.palette[1] == kBlack));
+    }
+
+    l.pixelOffset = pixelOffset;
+    const std::uint64_t bits = static_cast<std::uint64_t>(l.width) * bpp;
+    l.rowBytes = (bits + 7) / 8;
+    l.stride = (bits + 31) / 32 * 4;
+    l.dataEnd = pixelOffset + l.stride * (l.height - 1) + l.rowBytes;
+    if (pixelOffset >= fileSize) fail("Invalid BMP pixel data offset");
+    if (l.dataEnd > fileSize) truncated();
+    return l;
+}
+
+PixelFormat formatOf(const Layout& l) {
+    if (l.blackAndWhite) return PixelFormat::Mono1;
+    if (l.bitsPerPixel == 16) return PixelFormat::Rgb16;
+    return PixelFormat::Rgb32;
+}
+
+void decodeRow(const Layout& l, const std::uint8_t* src, Color* dst) {
+    const int w = l.width;
+    switch (l.bitsPerPixel) {
+        case 1:
+            for (int x = 0; x < w; ++x)
+                dst[x] = l.palette[(src[x >> 3] >> (7 - (x & 7))) & 1];
+            break;
+        case 4:
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t b = src[x >> 1];
+                dst[x] = l.palette[(x & 1) ? (b & 0x0F) : (b >> 4)];
+            }
+            break;
+        case 8:
+            for (int x = 0; x < w; ++x)
+                dst[x] = l.palette[src[x]];
+            break;
+        case 16:
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = src[2 * x] | (src[2 * x + 1] << 8);
+                if (l.defaultMasks) {
+                    const auto widen = [](std::uint32_t c) { return (c << 3) | (c >> 2); };
+                    dst[x] = rgb(widen((p >> 10) & 31), widen((p >> 5) & 31), widen(p & 31));
+                } else {
+                    dst[x] =
+                        rgb(l.channels[0].value(p), l.channels[1].value(p), l.channels[2].value(p));
+                }
+            }
+            break;
+        case 24:
+            for (int x = 0; x < w; ++x)
+                dst[x] = rgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+            break;
+        case 32:
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* s = src + 4 * x;
+                if (l.defaultMasks) {
+                    dst[x] = rgb(s[2], s[1], s[0]);
+                } else {
+                    const std::uint32_t p = s[0] | (s[1] << 8) | (s[2] << 16) |
+                                            (static_cast<std::uint32_t>(s[3]) << 24);
+                    dst[x] =
+                        rgb(l.channels[0].value(p), l.channels[1].value(p), l.channels[2].value(p));
+                }
+            }
+            break;
+    }
+}
+
+// `file` holds at least l.dataEnd bytes.
+Bitmap decode(std::span<const std::uint8_t> file, const Layout& l) {
+    Bitmap bitmap(l.width, l.height, formatOf(l));
+    for (int r = 0; r < l.height; ++r) {
+        const int y = l.topDown ? r : l.height - 1 - r;
+        decodeRow(l, file.data() + l.pixelOffset + r * l.stride, bitmap.row(y));
+    }
+    return bitmap;
+}
+
+void put16(std::uint8_t* p, std::uint32_t v) {
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+void put32(std::uint8_t* p, std::uint32_t v) {
+    put16(p, v);
+    put16(p + 2, v >> 16);
+}
+
+int bitsFor(const Bitmap& bitmap, BmpDepth depth) {
+    switch (depth) {
+        case BmpDepth::Bits1:
+            return 1;
+        case BmpDepth::Bits16:
+            return 16;
+        case BmpDepth::Bits24:
+            return 24;
+        case BmpDepth::Bits32:
+            return 32;
+        case BmpDepth::FromFormat:
+            break;
+    }
+    return static_cast<int>(bitmap.format());
+}
+
+void encodeRow(const Color* src, int width, int bpp, std::uint8_t* dst) {
+    switch (bpp) {
+        case 1:
+            for (int x = 0; x < width; ++x) {
+                if (toMono(src[x]) != kBlack)
+                    dst[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x & 7));
+            }
+            break;
+        case 16:
+            for (int x = 0; x < width; ++x) {
+                const Color c = src[x];
+                put16(dst + 2 * x,
+                      ((redOf(c) >> 3) << 10) | ((greenOf(c) >> 3) << 5) | (blueOf(c) >> 3));
+            }
+            break;
+        case 24:
+        case 32: {
+            const int step = bpp / 8;
+            for (int x = 0; x < width; ++x) {
+                std::uint8_t* d = dst + step * x;
+                d[0] = static_cast<std::uint8_t>(blueOf(src[x]));
+                d[1] = static_cast<std::uint8_t>(greenOf(src[x]));
+                d[2] = static_cast<std::uint8_t>(redOf(src[x]));
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+Bitmap readBmp(std::span<const std::uint8_t> file) {
+    return decode(file, parseLayout(file, file.size()));
+}
+
+Bitmap readBmpFile(const std::filesystem::path& path) {
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) throw ioErrorFromErrno(errno, path);
+    struct stat st;
+    if (::fstat(file.get(), &st) != 0) throw ioErrorFromErrno(errno, path);
+    if (S_ISDIR(st.st_mode)) throw ioErrorFromErrno(EISDIR, path);
+    // The size of a pipe or device is not known in advance.
+    const std::uint64_t size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size)
+                                                   : std::numeric_limits<std::uint64_t>::max();
+
+    // The headers tell how much more to read; a short file is refused before
+    // its pixel rows are read.
+    std::vector<std::uint8_t> bytes;
+    readUpTo(file.get(), bytes, kMaxHeadBytes, path);
+    // Fewer bytes than asked for means the file ended.
+    const std::uint64_t known =
+        bytes.size() < kMaxHeadBytes ? bytes.size() : std::max<std::uint64_t>(size, bytes.size());
+    const Layout layout = parseLayout(bytes, known);
+    if (layout.dataEnd > bytes.size()) {
+        // A regular file has been checked to hold the rows; a stream grows
+        // the buffer only as its bytes arrive.
+        if (S_ISREG(st.st_mode)) bytes.reserve(layout.dataEnd);
+        readUpTo(file.get(), bytes, layout.dataEnd - bytes.size(), path);
+    }
+    return readBmp(bytes);
+}
+
+std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth) {
+    if (bitmap.empty()) throw BmpError("Cannot write an empty bitmap as BMP");
+    if (bitmap.width() > kBmpMaxDimension || bitmap.height() > kBmpMaxDimension) {
+        throw BmpError("BMP dimensions too large");
+    }
+    const int bpp = bitsFor(bitmap, depth);
+    const int width = bitmap.width(), height = bitmap.height();
+    const std::size_t stride = (static_cast<std::size_t>(width) * bpp + 31) / 32 * 4;
+    const std::size_t tableSize = bpp == 1 ? 2 * 4 : 0;
+    const std::size_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + tableSize;
+    const std::size_t imageSize = stride * height;
+
+    std::vector<std::uint8_t> out(pixelOffset + imageSize, 0);
+    std::uint8_t* p = out.data();
+    p[0] = 'B';
+    p[1] = 'M';
+    put32(p + 2, static_cast<std::uint32_t>(out.size()));
+    put32(p + 10, static_cast<std::uint32_t>(pixelOffset));
+    std::uint8_t* info = p + kFileHeaderSize;
+    put32(info, kInfoHeaderSize);
+    put32(info + 4, static_cast<std::uint32_t>(width));
+    put32(info + 8, static_cast<std::uint32_t>(height));  // positive: bottom-up
+    put16(info + 12, 1);
+    put16(info + 14, static_cast<std::uint32_t>(bpp));
+    put32(info + 16, kBiRgb);
+    put32(info + 20, static_cast<std::uint32_t>(imageSize));
+    put32(info + 24, kPixelsPerMetre);
+    put32(info + 28, kPixelsPerMetre);
+    put32(info + 32, bpp == 1 ? 2 : 0);
+    if (bpp == 1) put32(info + kInfoHeaderSize + 4, 0x00FFFFFF);  // entry 0 black, 1 white
+
+    for (int y = 0; y < height; ++y) {
+        encodeRow(bitmap.row(y), width, bpp,
+                  p + pixelOffset + static_cast<std::size_t>(height - 1 - y) * stride);
+    }
+    return out;
+}
+
+void writeBmpFile(const std::filesystem::path& path, const Bitmap& bitmap, BmpDepth depth) {
+    const std::vector<std::uint8_t> bytes = writeBmp(bitmap, depth);
+    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.get() < 0) throw ioErrorFromErrno(errno, path);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(file.get(), bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            throw ioErrorFromErrno(errno, path);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (file.close() != 0) throw ioErrorFromErrno(errno, path);
+}
+
+}  // namespace velund

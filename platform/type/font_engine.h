@@ -1,0 +1,122 @@
+// The glyph engine: finds, measures and draws text the way the Windows font
+// model does (LOGFONT heights, average-width field, escapement), on FreeType
+// and fontconfig, without anti-aliasing.
+//
+// Use:
+//   1. Fill a LogFont: face name, height, width field, escapement, style,
+//      charset.
+//   2. measure() gives the text's width and height in whole pixels.
+//   3. draw() writes the ink of the text into a Bitmap, the reference point
+//      (the top-left corner of the text cell) at (x, y), turned by the
+//      escapement about that point.
+//
+// Sizes:
+//   - height > 0: the whole cell height in pixels, the cell being the face's
+//     winAscent + winDescent; the em is height * unitsPerEm / cell units.
+//   - height < 0: an em of -height pixels; the cell height follows from it.
+//   - height == 0: an em of 16 pixels.
+//   - width != 0: glyphs are stretched horizontally by |width| / the natural
+//     average character width (OS/2 xAvgCharWidth at that em).
+//   Ems below one pixel are measured and drawn as one pixel; text whose em,
+//   or stretched em, exceeds kMaxEmPixels is measured (from the unhinted
+//   design advances) but not drawn.
+//
+// Characters: the text is Unicode. Under a symbol font (the names "Symbol",
+// "Wingdings", "Webdings"; an installed face of the requested name with only
+// a Microsoft Symbol character map; or charset 2) each character stands for
+// its byte: its Windows-1251 byte,
+// else the character itself when below 256, else the byte of U+F0xx. The
+// byte goes through the face's own symbol map (as U+F000 + byte) when a real
+// symbol face was found, otherwise through the Unicode table of the pi font
+// ("Symbol"'s table for charset 2 under any other name). Under any other
+// font a character with a Windows-1251 byte is drawn as that byte read in
+// the charset's code page; other characters are drawn as themselves. C1
+// control characters U+0080..U+009F stand for their byte. A character the
+// face lacks is drawn from the face fontconfig prefers among those that have
+// it, or as the face's missing-glyph box when none has it.
+//
+// Not thread-safe: an engine and everything it caches belong to one thread.
+// The shared instance() is the render thread's.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/pixels/bitmap.h"
+#include "platform/pixels/color.h"
+
+namespace velund {
+
+struct LogFont {
+    std::string faceName;
+    int height = 0;      // > 0 cell height, < 0 em height, pixels
+    int width = 0;       // average character width field, 0 = natural
+    int escapement = 0;  // tenths of a degree, counter-clockwise on the screen
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    int charset = 1;  // Windows charset code; 1 = default
+};
+
+// The LogFont height of a font size in points on a 96-dpi canvas.
+int pointsToHeight(double points);
+
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const TextExtent&, const TextExtent&) = default;
+};
+
+// What a LogFont resolves to.
+struct FontMetrics {
+    std::string family;     // family of the face that sets the cell
+    double emPixels = 0;    // em height, pixels
+    int cellHeight = 0;     // ascent + descent
+    int ascent = 0;         // cell top to baseline
+    int descent = 0;        // baseline to cell bottom
+    double widthScale = 1;  // horizontal stretch from the width field
+};
+
+// The face and glyph a character is drawn with.
+struct GlyphSource {
+    std::string family;
+    unsigned glyphIndex = 0;  // 0: the missing-glyph box
+};
+
+// Ems above this many pixels are not drawn.
+inline constexpr double kMaxEmPixels = 20000;
+
+class FontEngine {
+  public:
+    FontEngine();
+    ~FontEngine();
+    FontEngine(const FontEngine&) = delete;
+    FontEngine& operator=(const FontEngine&) = delete;
+
+    // The process-wide engine of the render thread.
+    static FontEngine& instance();
+
+    // Width: the sum of the stretched advances, each rounded to whole pixels
+    // (as laid out unrotated). Height: the cell height.
+    TextExtent measure(const LogFont& font, std::u32string_view text);
+
+    // Writes `color`, as the bitmap stores it, into every pixel covered by
+    // the ink of the text, its underline and its strike-out; no other pixel
+    // is touched.
+    void draw(Bitmap& target, const LogFont& font, int x, int y, std::u32string_view text,
+              Color color);
+
+    // The code point drawn for a character of the text (see above); U+F0xx
+    // for a byte drawn through a real symbol face.
+    char32_t drawnCodePoint(const LogFont& font, char32_t ch);
+    GlyphSource glyphSource(const LogFont& font, char32_t ch);
+    FontMetrics metrics(const LogFont& font);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace velund

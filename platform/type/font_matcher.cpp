@@ -1,0 +1,82 @@
+#include "platform/type/font_matcher.h"
+#include "platform/system/ascii.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cctype>
+
+namespace velund {
+
+namespace {
+
+bool fontconfigReady() {
+    static const bool ready = FcInit() == FcTrue;
+    return ready;
+}
+
+}  // namespace
+
+FaceCandidates& FaceCandidates::operator=(FaceCandidates&& other) noexcept {
+    if (this != &other) {
+        if (set_ != nullptr) FcFontSetDestroy(set_);
+        set_ = other.set_;
+        other.set_ = nullptr;
+    }
+    return *this;
+}
+
+FaceCandidates::~FaceCandidates() {
+    if (set_ != nullptr) FcFontSetDestroy(set_);
+}
+
+int FaceCandidates::size() const {
+    return set_ != nullptr ? set_->nfont : 0;
+}
+
+std::string FaceCandidates::file(int i) const {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(set_->fonts[i], FC_FILE, 0, &file) != FcResultMatch) return {};
+    return reinterpret_cast<const char*>(file);
+}
+
+int FaceCandidates::index(int i) const {
+    int index = 0;
+    if (FcPatternGetInteger(set_->fonts[i], FC_INDEX, 0, &index) != FcResultMatch) return 0;
+    return index;
+}
+
+bool FaceCandidates::covers(int i, char32_t ch) const {
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(set_->fonts[i], FC_CHARSET, 0, &charset) != FcResultMatch) return false;
+    return FcCharSetHasChar(charset, ch) == FcTrue;
+}
+
+bool FaceCandidates::hasFamily(int i, std::string_view name) const {
+    FcChar8* family = nullptr;
+    for (int n = 0; FcPatternGetString(set_->fonts[i], FC_FAMILY, n, &family) == FcResultMatch;
+         ++n) {
+        if (equalsIgnoringCase(reinterpret_cast<const char*>(family), name)) return true;
+    }
+    return false;
+}
+
+FaceCandidates findFaces(std::span<const std::string> families, bool bold, bool italic) {
+    if (!fontconfigReady()) return {};
+    FcPattern* pattern = FcPatternCreate();
+    for (const std::string& family : families) {
+        if (!family.empty())
+            FcPatternAddString(pattern, FC_FAMILY,
+                               reinterpret_cast<const FcChar8*>(family.c_str()));
+    }
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* set = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+    FcPatternDestroy(pattern);
+    return FaceCandidates(set);
+}
+
+}  // namespace velund

@@ -1,0 +1,118 @@
+#include "platform/type/font_resolver.h"
+
+#include <cctype>
+#include <vector>
+
+namespace velund {
+
+namespace {
+
+constexpr std::size_t kMaxResolvedFonts = 256;
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string keyOf(std::string_view name, bool bold, bool italic, bool symbolCharset) {
+    std::string key;
+    key.reserve(name.size() + 4);
+    for (char c : name)
+        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    key += '\n';
+    key += bold ? 'b' : '-';
+    key += italic ? 'i' : '-';
+    key += symbolCharset ? 's' : '-';
+    return key;
+}
+
+}  // namespace
+
+ResolvedFont& FontResolver::resolve(std::string_view faceName, bool bold, bool italic,
+                                    bool symbolCharset) {
+    if (last_ != nullptr && lastBold_ == bold && lastItalic_ == italic &&
+        lastSymbol_ == symbolCharset && lastName_ == faceName)
+        return *last_;
+    const std::string_view name = trimmed(faceName);
+    std::string key = keyOf(name, bold, italic, symbolCharset);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        if (fonts_.size() >= kMaxResolvedFonts) fonts_.clear();
+        it = fonts_.emplace(std::move(key), build(name, bold, italic, symbolCharset)).first;
+    }
+    last_ = it->second.get();
+    lastName_.assign(faceName);
+    lastBold_ = bold;
+    lastItalic_ = italic;
+    lastSymbol_ = symbolCharset;
+    return *last_;
+}
+
+std::unique_ptr<ResolvedFont> FontResolver::build(std::string_view name, bool bold, bool italic,
+                                                  bool symbolCharset) {
+    auto font = std::make_unique<ResolvedFont>();
+    const SymbolFont named = symbolFontOf(name);
+    const bool symbolic = named != SymbolFont::None || symbolCharset;
+
+    const std::string family(name);
+    FaceCandidates found = findFaces({&family, 1}, bold, italic);
+    for (int i = 0; i < found.size(); ++i) {
+        FontFace* face = faces_.open(found.file(i), found.index(i));
+        if (face == nullptr) continue;
+        if (face->symbolOnly()) {
+            // A symbol face stands in for no other name.
+            if (!found.hasFamily(i, name)) continue;
+            font->faceSymbol = true;
+        }
+        font->primary = face;
+        break;
+    }
+    if (font->faceSymbol || !symbolic) {
+        font->candidates = std::move(found);
+        return font;
+    }
+
+    // A pi font that is not installed: its bytes become Unicode characters
+    // drawn from the symbol faces.
+    font->table = named != SymbolFont::None ? named : SymbolFont::Symbol;
+    std::vector<std::string> families;
+    for (const char* f : symbolSubstituteFamilies())
+        families.emplace_back(f);
+    font->candidates = findFaces(families, bold, italic);
+    font->primary = nullptr;
+    for (int i = 0; i < font->candidates.size(); ++i) {
+        FontFace* face = faces_.open(font->candidates.file(i), font->candidates.index(i));
+        if (face != nullptr && !face->symbolOnly()) {
+            font->primary = face;
+            break;
+        }
+    }
+    return font;
+}
+
+GlyphRef FontResolver::glyph(ResolvedFont& font, char32_t ch) {
+    auto it = font.glyphs.find(ch);
+    if (it != font.glyphs.end()) return it->second;
+    GlyphRef ref{font.primary, 0};
+    if (font.primary != nullptr) {
+        ref.index = font.primary->glyphIndex(ch);
+        if (ref.index == 0 && !font.faceSymbol) {
+            for (int i = 0; i < font.candidates.size(); ++i) {
+                if (!font.candidates.covers(i, ch)) continue;
+                FontFace* face = faces_.open(font.candidates.file(i), font.candidates.index(i));
+                if (face == nullptr || face == font.primary || face->symbolOnly()) continue;
+                if (const FT_UInt index = face->glyphIndex(ch); index != 0) {
+                    ref = {face, index};
+                    break;
+                }
+            }
+        }
+    }
+    font.glyphs.emplace(ch, ref);
+    return ref;
+}
+
+}  // namespace velund

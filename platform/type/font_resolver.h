@@ -1,0 +1,62 @@
+// From a face name and style to the faces that draw it: the primary face
+// (whose metrics set the text cell), how bytes of a symbol font are read,
+// and the glyph of each character, falling back to other faces for
+// characters the primary lacks.
+//
+// Resolved fonts and their glyph lookups are cached for the life of the
+// resolver (bounded: the cache is emptied when it grows past a few hundred
+// name and style combinations, which invalidates earlier references).
+//
+// Not thread-safe.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/type/font_face_cache.h"
+#include "platform/type/font_matcher.h"
+#include "platform/type/symbol_map.h"
+
+namespace velund {
+
+struct GlyphRef {
+    FontFace* face = nullptr;
+    FT_UInt index = 0;  // 0: the face's missing-glyph box
+};
+
+struct ResolvedFont {
+    FontFace* primary = nullptr;  // null only when no face at all can be loaded
+    // A pi font drawn through its Unicode table (None otherwise).
+    SymbolFont table = SymbolFont::None;
+    // The primary face is a real symbol face: bytes go through its own map.
+    bool faceSymbol = false;
+    FaceCandidates candidates;  // fallback order
+    std::unordered_map<char32_t, GlyphRef> glyphs;
+};
+
+class FontResolver {
+  public:
+    explicit FontResolver(FaceCache& faces) : faces_(faces) {}
+
+    // `symbolCharset`: the text is symbol-encoded (charset 2) whatever the name.
+    ResolvedFont& resolve(std::string_view faceName, bool bold, bool italic, bool symbolCharset);
+
+    // The face and glyph drawing `ch`; the face is null only when `font` has
+    // no primary face.
+    GlyphRef glyph(ResolvedFont& font, char32_t ch);
+
+  private:
+    std::unique_ptr<ResolvedFont> build(std::string_view name, bool bold, bool italic,
+                                        bool symbolCharset);
+
+    FaceCache& faces_;
+    std::unordered_map<std::string, std::unique_ptr<ResolvedFont>> fonts_;
+    // The last request, answered without building a key.
+    std::string lastName_;
+    bool lastBold_ = false, lastItalic_ = false, lastSymbol_ = false;
+    ResolvedFont* last_ = nullptr;
+};
+
+}  // namespace velund
