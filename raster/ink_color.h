@@ -17,17 +17,11 @@
 #include <string>
 
 #include "platform/pixels/color.h"
+#include "platform/services/dialogs.h"
 
 namespace velund {
 
 enum class InkChannel { Red, Green, Blue };
-
-// The platform's colour dialog: the chosen colour on OK, nothing on Cancel.
-class ColorDialog {
-  public:
-    virtual ~ColorDialog() = default;
-    virtual std::optional<Color> choose(Color initial) = 0;
-};
 
 struct InkColorHooks {
     std::function<void(const std::string&)> status;

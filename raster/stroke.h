@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "controls/mouse.h"
 #include "platform/pixels/canvas.h"
 #include "platform/system/random.h"
 
@@ -12,19 +13,6 @@ namespace velund {
 // The click mode of the view (ComboBox2): "Нет", "Заливка", "Коррекция". The
 // combo box starts with no entry selected, which acts as "Нет".
 enum class ClickMode { None, Fill, Correction };
-
-// Buttons held and modifier keys down during a mouse event.
-struct MouseState {
-    bool left = false;
-    bool right = false;
-    bool middle = false;
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-
-    // Exactly the left button: no other button, no modifier key.
-    bool onlyLeft() const { return left && !right && !middle && !shift && !ctrl && !alt; }
-};
 
 // The raster points of one stroke, entries 1..count. At most 20000 points are
 // kept; once they are all taken, every further point overwrites entry 20000.

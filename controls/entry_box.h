@@ -1,0 +1,53 @@
+// EntryBox: a one-line text box (Edit1 … Edit18, LabeledEdit1 … LabeledEdit21).
+// Label: a caption on its own (Label10 "Радиус X").
+//
+// The box's value is its text; its change handler runs when the text changes,
+// from typing or from code (ValueControl). A labelled box also carries the
+// caption of its label. Numbers are shown and read by the handlers through
+// platform/text/numbers.h, so the decimal separator is the user's.
+#pragma once
+
+#include <string>
+
+#include "controls/value_control.h"
+
+namespace velund {
+
+class EntryBox : public ValueControl<std::string> {
+  public:
+    explicit EntryBox(std::string name, std::string text = {}, std::string label = {})
+        : ValueControl(std::move(name), ControlKind::EntryBox, std::move(text)),
+          label_(std::move(label)) {}
+
+    const std::string& text() const { return value(); }
+    bool setText(std::string text) { return set(std::move(text)); }
+
+    // The caption of the box's label ("Ширина листа в см"); empty for a plain box.
+    const std::string& label() const { return label_; }
+    void setLabel(std::string label) {
+        if (label_ == label) return;
+        label_ = std::move(label);
+        notify();
+    }
+
+  private:
+    std::string label_;
+};
+
+class Label : public Control {
+  public:
+    explicit Label(std::string name, std::string caption = {})
+        : Control(std::move(name), ControlKind::Label), caption_(std::move(caption)) {}
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption) {
+        if (caption_ == caption) return;
+        caption_ = std::move(caption);
+        notify();
+    }
+
+  private:
+    std::string caption_;
+};
+
+}  // namespace velund

@@ -1,0 +1,49 @@
+// RichEdit: a rich-text editor (Editor1, Editor2, editorc and their hidden
+// working copies) over a RichTextDocument.
+//
+// The document is the editor's content, caret and selection. Whoever changes
+// it through edit() reports the change with changed(), which tells the
+// observers and runs onChange, as a rich-edit control reports every change of
+// its text; a move of the caret or the selection is reported with
+// selectionChanged() (onSelectionChange).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "controls/control.h"
+#include "platform/text/rich_text.h"
+
+namespace velund {
+
+class RichEdit : public Control {
+  public:
+    explicit RichEdit(std::string name) : Control(std::move(name), ControlKind::RichEdit) {}
+
+    const RichTextDocument& document() const { return document_; }
+    // For changes that are reported with changed() or selectionChanged().
+    RichTextDocument& edit() { return document_; }
+
+    // Replaces the whole content (loading a file, the exchange of a copy).
+    void setDocument(RichTextDocument document) {
+        document_ = std::move(document);
+        changed();
+    }
+
+    void changed() {
+        notify();
+        if (onChange) onChange();
+    }
+    void selectionChanged() {
+        notify();
+        if (onSelectionChange) onSelectionChange();
+    }
+
+    std::function<void()> onChange;
+    std::function<void()> onSelectionChange;
+
+  private:
+    RichTextDocument document_;
+};
+
+}  // namespace velund

@@ -1,0 +1,106 @@
+// Scripted stand-ins for the platform services: dialogs answer from queues
+// the test fills (an empty queue cancels), messages and opened targets are
+// recorded, the clipboard is a map.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/services.h"
+
+namespace velund::testing {
+
+struct RecordedMessages : MessageSink {
+    std::vector<std::string> shown;
+    void show(const std::string& text) override { shown.push_back(text); }
+};
+
+struct ScriptedFileDialogs : FileDialogs {
+    std::deque<std::optional<std::string>> answers;
+    std::vector<std::string> filters;  // the filter of every dialog shown
+    std::vector<bool> askedOverwrite;  // per save dialog
+    std::optional<std::string> next() {
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<std::string> openFile(const std::string& filter) override {
+        filters.push_back(filter);
+        return next();
+    }
+    std::optional<std::string> saveFile(const std::string& filter, bool askOverwrite) override {
+        filters.push_back(filter);
+        askedOverwrite.push_back(askOverwrite);
+        return next();
+    }
+};
+
+struct ScriptedColorDialog : ColorDialog {
+    std::deque<std::optional<Color>> answers;
+    std::vector<Color> initials;
+    std::optional<Color> choose(Color initial) override {
+        initials.push_back(initial);
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+struct ScriptedFontDialog : FontDialog {
+    std::deque<std::optional<FontChoice>> answers;
+    std::vector<FontChoice> initials;
+    std::optional<FontChoice> choose(const FontChoice& initial) override {
+        initials.push_back(initial);
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+struct ScriptedPrintDialog : PrintDialog {
+    bool answer = false;
+    int shown = 0;
+    bool choosePrinter() override {
+        ++shown;
+        return answer;
+    }
+};
+
+struct RecordedOpener : SystemOpener {
+    std::vector<std::string> opened;
+    void open(const std::string& target) override { opened.push_back(target); }
+};
+
+struct MapClipboard : Clipboard {
+    std::map<std::string, std::string> content;
+    void setData(const std::vector<ClipboardItem>& items) override {
+        content.clear();
+        for (const auto& item : items)
+            content[item.mimeType] = item.bytes;
+    }
+    std::optional<std::string> data(const std::string& mimeType) const override {
+        auto it = content.find(mimeType);
+        if (it == content.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+// All of them, and the Services that refer to them.
+struct ScriptedServices {
+    RecordedMessages messages;
+    ScriptedFileDialogs files;
+    ScriptedColorDialog colors;
+    ScriptedFontDialog fonts;
+    ScriptedPrintDialog printer;
+    RecordedOpener opener;
+    MapClipboard clipboard;
+    Services services{messages, files, colors, fonts, printer, opener, clipboard};
+};
+
+}  // namespace velund::testing
