@@ -1,7 +1,8 @@
 // RichEdit: a rich-text editor (Editor1, Editor2, editorc and their hidden
 // working copies) over a RichTextDocument.
 //
-// The document is the editor's content, caret and selection. Whoever changes
+// The editor is a view of a document that lives elsewhere (the seal's texts);
+// the document is the editor's content, caret and selection. Whoever changes
 // it through edit() reports the change with changed(), which tells the
 // observers and runs onChange, as a rich-edit control reports every change of
 // its text; a move of the caret or the selection is reported with
@@ -18,7 +19,8 @@ namespace velund {
 
 class RichEdit : public Control {
   public:
-    explicit RichEdit(std::string name) : Control(std::move(name), ControlKind::RichEdit) {}
+    RichEdit(std::string name, RichTextDocument& document)
+        : Control(std::move(name), ControlKind::RichEdit), document_(document) {}
 
     const RichTextDocument& document() const { return document_; }
     // For changes that are reported with changed() or selectionChanged().
@@ -43,7 +45,7 @@ class RichEdit : public Control {
     std::function<void()> onSelectionChange;
 
   private:
-    RichTextDocument document_;
+    RichTextDocument& document_;
 };
 
 }  // namespace velund

@@ -1,0 +1,43 @@
+// PageContext: what the main window hands to each of its pages.
+//
+// A page (one tab of the main window, in its subsystem's folder) owns its
+// controls, registers them by name and wires their handlers, which read and
+// write the design through this context:
+//  - `design`, `render`: the one design and the one render state;
+//  - `services`: message boxes, dialogs, the opener, the clipboard;
+//  - `registry`: every control of the window, for the few handlers that
+//    reach a control of another page;
+//  - `status`: the status bar StatusBar1; `progress` writes the status texts
+//    of long work into it;
+//  - `random`: the program's one pseudo-random generator;
+//  - `showr`: requests the delayed preview redraw;
+//  - `renderSeal`: draws the design into a bitmap at its size (the render
+//    pipeline with every layer), at full resolution or as a preview.
+#pragma once
+
+#include <functional>
+
+#include "controls/image.h"
+#include "controls/registry.h"
+#include "model/render_state.h"
+#include "model/seal_design.h"
+#include "platform/pixels/bitmap.h"
+#include "platform/services/services.h"
+#include "platform/system/progress.h"
+#include "platform/system/random.h"
+
+namespace velund {
+
+struct PageContext {
+    TSealDesign& design;
+    TRenderState& render;
+    Services& services;
+    ControlRegistry& registry;
+    StatusBar& status;
+    ProgressReporter& progress;
+    RandomGenerator& random;
+    std::function<void()> showr;
+    std::function<void(Bitmap&, bool fullResolution)> renderSeal;
+};
+
+}  // namespace velund
