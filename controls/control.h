@@ -33,6 +33,7 @@ enum class ControlKind {
     StatusBar,
     Timer,
     RichEdit,
+    Notebook,
 };
 
 const char* controlKindName(ControlKind kind);

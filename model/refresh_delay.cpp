@@ -2,12 +2,15 @@
 
 namespace velund {
 
-RefreshDelay::RefreshDelay(TimerFactory& timers, const TRenderState& render,
+RefreshDelay::RefreshDelay(TimerControl& timer1, TimerControl& timer2, const TRenderState& render,
                            std::function<void()> redrawPreview)
     : render_(&render),
       redrawPreview_(std::move(redrawPreview)),
-      timer1_(timers.createTimer(kFirstWaitMs, [this] { Timer1Timer(); })),
-      timer2_(timers.createTimer(kSecondWaitMs, [this] { Timer2Timer(); })) {}
+      timer1_(&timer1),
+      timer2_(&timer2) {
+    timer1_->onTimer = [this] { Timer1Timer(); };
+    timer2_->onTimer = [this] { Timer2Timer(); };
+}
 
 void RefreshDelay::showr() {
     timer1_->setEnabled(true);

@@ -8,9 +8,12 @@
 //   SealRenderer seal(design, texts, [](const std::string& status) { ... });
 //   seal.render(raster, true);   // full resolution, with status texts
 //
-// The design and the texts are read at every render and must outlive it.
+// The design and the texts are read at every render and must outlive it. The
+// renderer has a render state and a progress reporter of its own, or uses the
+// main window's.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "model/render_pipeline.h"
@@ -23,6 +26,8 @@ class SealRenderer {
   public:
     SealRenderer(TSealDesign& design, const TSealTexts& texts,
                  ProgressReporter::Sink statusSink = {});
+    SealRenderer(TSealDesign& design, const TSealTexts& texts, TRenderState& state,
+                 ProgressReporter& reporter);
     SealRenderer(const SealRenderer&) = delete;
     SealRenderer& operator=(const SealRenderer&) = delete;
 
@@ -34,8 +39,12 @@ class SealRenderer {
     ProgressReporter& reporter() { return reporter_; }
 
   private:
-    TRenderState state_;
-    ProgressReporter reporter_;
+    void addLayers(const TSealTexts& texts);
+
+    std::unique_ptr<TRenderState> ownState_;
+    std::unique_ptr<ProgressReporter> ownReporter_;
+    TRenderState& state_;
+    ProgressReporter& reporter_;
     RenderProgress progress_;
     Renderer renderer_;
 };

@@ -22,7 +22,9 @@ struct DelayFixture : ::testing::Test {
     ClockTimers timers{clock};
     TRenderState render;
     std::vector<Millis> redraws;
-    RefreshDelay delay{timers, render, [this] { redraws.push_back(clock.now()); }};
+    TimerControl timer1{"Timer1", timers, RefreshDelay::kFirstWaitMs};
+    TimerControl timer2{"Timer2", timers, RefreshDelay::kSecondWaitMs};
+    RefreshDelay delay{timer1, timer2, render, [this] { redraws.push_back(clock.now()); }};
 };
 
 TEST_F(DelayFixture, TenEditsGiveOneRedrawAt1550) {
