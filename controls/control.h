@@ -34,6 +34,7 @@ enum class ControlKind {
     Timer,
     RichEdit,
     Notebook,
+    Form,
 };
 
 const char* controlKindName(ControlKind kind);

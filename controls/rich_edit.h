@@ -13,6 +13,7 @@
 #include <string>
 
 #include "controls/control.h"
+#include "platform/services/clipboard.h"
 #include "platform/text/rich_text.h"
 
 namespace velund {
@@ -40,6 +41,14 @@ class RichEdit : public Control {
         notify();
         if (onSelectionChange) onSelectionChange();
     }
+
+    // The clipboard commands. Copy puts the selection on the clipboard as
+    // RTF and as plain text (nothing happens without a selection); cut also
+    // deletes it; paste replaces the selection with the clipboard's RTF, or
+    // its plain text in the format typed text would get.
+    void copyTo(Clipboard& clipboard) const;
+    void cutTo(Clipboard& clipboard);
+    void pasteFrom(const Clipboard& clipboard);
 
     std::function<void()> onChange;
     std::function<void()> onSelectionChange;

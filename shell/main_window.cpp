@@ -1,0 +1,150 @@
+#include "shell/main_window.h"
+
+#include <system_error>
+
+#include "controls/user_input.h"
+#include "model/render_pipeline.h"
+#include "platform/text/numbers.h"
+
+namespace velund {
+
+namespace {
+
+inline constexpr const char* kSetOutlineFirst = "Установите форму!";
+
+}  // namespace
+
+MainWindow::MainWindow(WindowEnvironment environment)
+    : env_(std::move(environment)),
+      progress_([this](const std::string& text) { StatusBar1.setText(text); }),
+      form("Form1", std::string("Velund ") + kVersion,
+           outerBounds(kClientWidth, kClientHeight, FrameExtent{}, kMenuHeight), false),
+      SpeedButton35("SpeedButton35", "", &previewGroup_),
+      Timer1("Timer1", env_.timers, RefreshDelay::kFirstWaitMs),
+      Timer2("Timer2", env_.timers, RefreshDelay::kSecondWaitMs),
+      previewWindow(SpeedButton35, [this] { preview(previewWindow.paintbox1, false); }),
+      about(env_.services.opener, (env_.currentFolder / "documentation.htm").string()),
+      temp_(std::in_place),
+      renderer_(design, texts, render, progress_),
+      refresh_(Timer1, Timer2, render, [this] { preview(previewWindow.paintbox1, false); }),
+      context_{design,
+               render,
+               env_.services,
+               registry,
+               StatusBar1,
+               progress_,
+               random,
+               [this] { showr(); },
+               [this](Bitmap& target, bool full) {
+                   renderer_.renderer().setPreviewWindowVisible(previewWindow.visible());
+                   renderer_.render(target, full);
+               }} {
+    setDecimalSeparator(env_.decimalSeparator);
+    vers.setVisible(false);
+    registerControls();
+    wireCommands();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::registerControls() {
+    registry.addAll(form, StatusBar1, vers, TabbedNotebook1, Panel6, SpeedButton41, SpeedButton39,
+                    SpeedButton36, SpeedButton37, SpeedButton38, SpeedButton35, SpeedButton42,
+                    Editor1, Editor2, editorc, Timer1, Timer2, previewWindow.form,
+                    previewWindow.paintbox1);
+}
+
+void MainWindow::wireCommands() {
+    SpeedButton41.setHint("Создать новую печать");
+    SpeedButton39.setHint("Открыть параметры печати");
+    SpeedButton36.setHint("Сохранить параметры печати");
+    SpeedButton37.setHint("Сохранить рисунок печати");
+    SpeedButton38.setHint("Распечатать");
+    SpeedButton35.setHint("Предварительный просмотр");
+    SpeedButton42.setHint("Вставить печать в документ MS Word");
+    SpeedButton35.onClick = [this] { SpeedButton35Click(); };
+    TabbedNotebook1.onChange = [this] { TabbedNotebook1Change(); };
+}
+
+bool MainWindow::userAction(const std::function<void()>& action) {
+    return runUserAction(env_.services.messages, action);
+}
+
+void MainWindow::preview(Image& target, bool fullResolution) {
+    const bool draws = outlineReady(design) && (fullResolution || previewWindow.visible());
+    renderer_.renderer().setPreviewWindowVisible(previewWindow.visible());
+    renderer_.render(target.bitmap(), fullResolution);
+    if (draws) target.invalidate();
+}
+
+void MainWindow::SpeedButton35Click() {
+    if (!outlineReady(design)) {
+        env_.services.messages.show(kSetOutlineFirst);
+        return;
+    }
+    render.previewOn = SpeedButton35.down();
+    if (render.previewOn) {
+        previewWindow.show(form.bounds());
+        preview(previewWindow.paintbox1, false);
+    } else {
+        previewWindow.hide();
+    }
+}
+
+void MainWindow::FormActivate() {
+    about.hide();
+}
+
+void MainWindow::FormShow() {}
+
+void MainWindow::FormKeyUp(int key) {
+    if (key == 27) render.escPressed = true;
+}
+
+void MainWindow::FormClose() {
+    if (closed_) return;
+    // The private folder goes with everything in it: the template, the
+    // exchange file and the undo snapshots. Errors are passed over.
+    temp_.reset();
+    closed_ = true;
+    previewWindow.hide();
+    about.hide();
+    form.setVisible(false);
+}
+
+void MainWindow::TabbedNotebook1Change() {
+    notFirstPage_ = TabbedNotebook1.pageIndex() > 0;
+    StatusBar1.setText("");
+}
+
+void MainWindow::N6Click() {
+    FormClose();
+}
+
+void MainWindow::N9Click() {
+    env_.services.opener.open((env_.currentFolder / "documentation.htm").string());
+}
+
+void MainWindow::N10Click() {
+    about.show(form.bounds());
+}
+
+template <class Operation>
+void MainWindow::onPopupEditors(Operation operation) {
+    operation(design.activeEditor == 2 ? Editor2 : Editor1);
+    if (notFirstPage_) operation(editorc);
+}
+
+void MainWindow::N4Click() {
+    onPopupEditors([this](RichEdit& e) { e.cutTo(env_.services.clipboard); });
+}
+
+void MainWindow::N11Click() {
+    onPopupEditors([this](RichEdit& e) { e.copyTo(env_.services.clipboard); });
+}
+
+void MainWindow::N12Click() {
+    onPopupEditors([this](RichEdit& e) { e.pasteFrom(env_.services.clipboard); });
+}
+
+}  // namespace velund

@@ -1,0 +1,157 @@
+// MainWindow: the model of the program's main window, headless.
+//
+// It owns the one design, the seal's texts, the render state, every control
+// (in its registry, by name), the timers, the private temporary folder and
+// the preview and About windows; the pages in the subsystem folders own
+// their controls and handlers, and this class composes them. The Qt window,
+// the recorder, the command line and the tests all drive it through its
+// controls, exactly as a user would.
+//
+// Life cycle:
+//  1. construct with the host's environment (services, timers, screen);
+//  2. FormCreate(): the start-up sequence, every default set through the
+//     controls whose handlers store it;
+//  3. user input: write controls (through userAction(), which reports
+//     failures as the event loop does), click buttons, run commands;
+//  4. FormClose() (or N6Click): the temporary files and folder go.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "controls/entry_box.h"
+#include "controls/form.h"
+#include "controls/image.h"
+#include "controls/notebook.h"
+#include "controls/panel.h"
+#include "controls/registry.h"
+#include "controls/rich_edit.h"
+#include "controls/speed_button.h"
+#include "controls/timer_control.h"
+#include "model/page_context.h"
+#include "model/refresh_delay.h"
+#include "model/render_state.h"
+#include "model/seal_design.h"
+#include "model/seal_texts.h"
+#include "platform/system/progress.h"
+#include "platform/system/random.h"
+#include "platform/system/temp_folder.h"
+#include "shell/about_window.h"
+#include "shell/preview_window.h"
+#include "shell/seal_renderer.h"
+#include "shell/window_environment.h"
+
+namespace velund {
+
+class MainWindow {
+    // First, for the members below that are made from them.
+    WindowEnvironment env_;
+    ProgressReporter progress_;
+    ButtonGroup previewGroup_{true};
+
+  public:
+    static constexpr const char* kVersion = "0.84";
+    static constexpr int kClientWidth = 504;
+    static constexpr int kClientHeight = 408;
+    static constexpr int kMenuHeight = 20;
+
+    // The tab pages, in order.
+    enum Page { Rows = 0, RowParameters = 1, Center = 2, Outline = 3, Raster = 4 };
+
+    explicit MainWindow(WindowEnvironment environment);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // The start-up sequence.
+    void FormCreate();
+
+    TSealDesign design;
+    TSealTexts texts;
+    TRenderState render;
+    ControlRegistry registry;
+    RandomGenerator random;
+
+    Form form;
+    StatusBar StatusBar1{"StatusBar1"};
+    Label vers{"vers"};  // hidden; the version text
+    Notebook TabbedNotebook1{
+        "TabbedNotebook1",
+        {"Строки", "Параметры строк", "Центр", "Форма", "Создание и редактирование"}};
+
+    // The toolbar.
+    Panel Panel6{"Panel6"};
+    SpeedButton SpeedButton41{"SpeedButton41"};
+    SpeedButton SpeedButton39{"SpeedButton39"};
+    SpeedButton SpeedButton36{"SpeedButton36"};
+    SpeedButton SpeedButton37{"SpeedButton37"};
+    SpeedButton SpeedButton38{"SpeedButton38"};
+    SpeedButton SpeedButton35;  // the preview switch
+    SpeedButton SpeedButton42{"SpeedButton42", "W"};
+
+    // The three rich-text editors: upper and lower rows, centre.
+    RichEdit Editor1{"Editor1", texts.upperRows};
+    RichEdit Editor2{"Editor2", texts.lowerRows};
+    RichEdit editorc{"editorc", texts.centerLines};
+
+    TimerControl Timer1;
+    TimerControl Timer2;
+
+    PreviewWindow previewWindow;
+    AboutWindow about;
+
+    Services& services() { return env_.services; }
+    const TempFolder& tempFolder() const { return *temp_; }
+    bool tempFolderExists() const { return temp_.has_value(); }
+    PageContext& pageContext() { return context_; }
+    SealRenderer& renderer() { return renderer_; }
+
+    // Runs one piece of user input; a failure is shown as a message box.
+    bool userAction(const std::function<void()>& action);
+
+    // Render pipeline and preview.
+    void showr() { refresh_.showr(); }
+    void preview(Image& target, bool fullResolution);
+    void SpeedButton35Click();
+    void Timer1Timer() { refresh_.Timer1Timer(); }
+    void Timer2Timer() { refresh_.Timer2Timer(); }
+
+    // Window events.
+    void FormActivate();
+    void FormShow();
+    void FormKeyUp(int key);
+    void FormClose();
+    bool closed() const { return closed_; }
+
+    // Pages.
+    void TabbedNotebook1Change();
+    bool notFirstPage() const { return notFirstPage_; }
+
+    // Menu commands.
+    void N6Click();   // "Выход"
+    void N9Click();   // "Документация"
+    void N10Click();  // "О программе"
+
+    // The editors' pop-up menu: cut, copy, paste on the active edge editor,
+    // and also on the centre editor off the first page.
+    void N4Click();
+    void N11Click();
+    void N12Click();
+
+  private:
+    void registerControls();
+    void wireCommands();
+    template <class Operation>
+    void onPopupEditors(Operation operation);
+
+    std::optional<TempFolder> temp_;
+    SealRenderer renderer_;
+    RefreshDelay refresh_;
+    PageContext context_;
+    bool notFirstPage_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace velund

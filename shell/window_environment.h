@@ -1,0 +1,34 @@
+// WindowEnvironment: what the program's host gives the main window: the
+// platform services, the timers of its event loop, the screen, the current
+// folder, the user's decimal separator and, for repeatable runs, a seed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/services.h"
+#include "platform/system/timer.h"
+
+namespace velund {
+
+struct ScreenSize {
+    int width = 1920;
+    int height = 1080;
+};
+
+struct WindowEnvironment {
+    Services& services;
+    TimerFactory& timers;
+    ScreenSize screen;
+    // Where "rusgerb.bmp" and "documentation.htm" are looked for.
+    std::filesystem::path currentFolder = std::filesystem::current_path();
+    // The decimal separator of the user's locale; numbers in boxes use it.
+    char decimalSeparator = '.';
+    // A fixed seed for the random generator; the clock seeds it otherwise.
+    std::optional<std::uint64_t> seed;
+};
+
+}  // namespace velund
