@@ -20,6 +20,9 @@ struct ScreenSize {
 };
 
 struct WindowEnvironment {
+    WindowEnvironment(Services& services, TimerFactory& timers)
+        : services(services), timers(timers) {}
+
     Services& services;
     TimerFactory& timers;
     ScreenSize screen;

@@ -27,7 +27,7 @@ struct WindowFixture : ::testing::Test {
     }
 
     std::unique_ptr<MainWindow> makeWindow(char separator) {
-        WindowEnvironment env{scripted.services, timers};
+        WindowEnvironment env(scripted.services, timers);
         env.screen = {1280, 1024};
         env.decimalSeparator = separator;
         env.seed = 7;
