@@ -4,6 +4,7 @@
 // controls, registers them by name and wires their handlers, which read and
 // write the design through this context:
 //  - `design`, `render`: the one design and the one render state;
+//  - `texts`: the documents of the three rich-text editors;
 //  - `services`: message boxes, dialogs, the opener, the clipboard;
 //  - `registry`: every control of the window, for the few handlers that
 //    reach a control of another page;
@@ -21,6 +22,7 @@
 #include "controls/registry.h"
 #include "model/render_state.h"
 #include "model/seal_design.h"
+#include "model/seal_texts.h"
 #include "platform/pixels/bitmap.h"
 #include "platform/services/services.h"
 #include "platform/system/progress.h"
@@ -31,6 +33,7 @@ namespace velund {
 struct PageContext {
     TSealDesign& design;
     TRenderState& render;
+    TSealTexts& texts;
     Services& services;
     ControlRegistry& registry;
     StatusBar& status;

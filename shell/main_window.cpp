@@ -29,6 +29,7 @@ MainWindow::MainWindow(WindowEnvironment environment)
       refresh_(Timer1, Timer2, render, [this] { preview(previewWindow.paintbox1, false); }),
       context_{design,
                render,
+               texts,
                env_.services,
                registry,
                StatusBar1,

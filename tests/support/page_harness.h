@@ -23,6 +23,7 @@ namespace velund::testing {
 struct PageHarness {
     TSealDesign design = startupDesign();
     TRenderState render;
+    TSealTexts texts = startupTexts();
     ScriptedServices scripted;
     ControlRegistry registry;
     StatusBar status{"StatusBar1"};
@@ -36,6 +37,7 @@ struct PageHarness {
     };
     PageContext context{design,
                         render,
+                        texts,
                         scripted.services,
                         registry,
                         status,
