@@ -2,6 +2,8 @@
 // their handlers.
 #include "raster/raster_page.h"
 
+#include <initializer_list>
+
 #include "platform/text/numbers.h"
 #include "raster/ink_color.h"
 #include "raster/messages.h"
@@ -63,11 +65,11 @@ RasterPage::RasterPage(PageContext& ctx, const TempFolder& folder, SnapshotCodec
       SpeedButton32("SpeedButton32", "Undo"),
       ctx_(ctx),
       snapshots_(folder, std::move(codec)) {
-    Image3.setVisible(false);
-    for (Control* c :
-         {static_cast<Control*>(&Image5), static_cast<Control*>(&SpeedButton17),
-          static_cast<Control*>(&ScrollBar1), static_cast<Control*>(&ScrollBar2),
-          static_cast<Control*>(&SpeedButton15), static_cast<Control*>(&SpeedButton32)})
+    // Hidden: the raster always; the view and the zoom button until the first
+    // "Создать"; the scroll bars and "C" while zoomed out; Undo while no
+    // snapshot exists.
+    for (Control* c : std::initializer_list<Control*>{&Image3, &Image5, &SpeedButton17, &ScrollBar1,
+                                                      &ScrollBar2, &SpeedButton15, &SpeedButton32})
         c->setVisible(false);
     SpeedButton28.setDown(true);
     // The box shows "Нет" with no entry selected.
