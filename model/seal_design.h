@@ -82,13 +82,12 @@ struct TSealDesign {
     OneBasedArray<TCenterPicture, kCenterPictureCount> pictures{};
     std::int32_t pictureBrightness = 127;  // "Яркость" slider, 0..254
 
-    // Raster and sheet.
-    std::int32_t rasterSizePx = 1000;  // side of the raster, 250..2800
-    bool blurMode = true;              // correction mode: blur (true) or inaccuracy
+    // Raster and sheet. The raster's size and the rotation angle are not
+    // design fields: they live in their up-downs (UpDown22, UpDown39).
+    bool blurMode = true;  // correction mode: blur (true) or inaccuracy
     bool autoCorrection = false;
     std::int16_t correctionLineCount = 1000;
     std::int16_t blurTolerancePx = 3;
-    std::int16_t rotationAngleDeg = 0;
     double sheetWidthCm = 21;
     double sheetHeightCm = 29.7;
     double placeXCm = 10.5;

@@ -27,13 +27,6 @@ int pull(int v, int target, int t) {
 
 }  // namespace
 
-CorrectionSettings CorrectionSettings::clamped() const {
-    CorrectionSettings s = *this;
-    s.correctionLineCount = std::clamp(s.correctionLineCount, kMinLineCount, kMaxLineCount);
-    s.blurTolerancePx = std::clamp(s.blurTolerancePx, kMinTolerance, kMaxTolerance);
-    return s;
-}
-
 LineEnd chooseLineEnd(int x0, int y0, int w, int h, RandomGenerator& random) {
     if (w < 1 || h < 1) throw std::invalid_argument("chooseLineEnd: empty raster");
     const bool allowed[4] = {y0 != 0, y0 != h - 1, x0 != 0, x0 != w - 1};

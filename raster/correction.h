@@ -21,20 +21,12 @@ namespace velund {
 inline constexpr const char* kBlurProgress = "Размытие: ";
 inline constexpr const char* kInaccuracyProgress = "Неточность: ";
 
-// The correction settings of a design.
-struct CorrectionSettings {
-    static constexpr int kMinLineCount = 1;
-    static constexpr int kMaxLineCount = 10000;
-    static constexpr int kMinTolerance = 1;
-    static constexpr int kMaxTolerance = 20;
-
-    bool blurMode = true;            // "Размытие" down; false: "Неточность"
-    int correctionLineCount = 1000;  // "Кол-во линий", 1..10000
-    int blurTolerancePx = 3;         // "Допуск", 1..20 pixels
-
-    // The settings with the counts brought into their ranges.
-    CorrectionSettings clamped() const;
-};
+// The ranges of the design's correction settings: "Кол-во линий"
+// (`correctionLineCount`) and "Допуск" (`blurTolerancePx`, pixels).
+inline constexpr int kMinCorrectionLines = 1;
+inline constexpr int kMaxCorrectionLines = 10000;
+inline constexpr int kMinBlurTolerance = 1;
+inline constexpr int kMaxBlurTolerance = 20;
 
 // One end of a correction line: the border it came from (0 top row, 1 bottom
 // row, 2 left column, 3 right column), the border point drawn, and that point

@@ -1,136 +1,253 @@
-// RasterPage: the raster, its view and the finishing tools of the page
-// "Создание и редактирование", as the main window model drives them.
+// RasterPage: the tab page "Создание и редактирование": the seal raster, its
+// view, the imprint correction tools, the transforms, the ink colour, the
+// sheet placement and undo.
 //
-// The page owns the raster (16 bits per pixel, blank 1000 × 1000 until the
-// first "Создать"), the view, the size and angle boxes, the click mode and the
-// stroke. The design values it works with (the correction settings and the
-// ink colour, which the smear and the fill use and the smear writes) are
-// passed to each call. The algorithms live in their own files
-// (correction.h, rotation.h, negative_mirror.h); this class adds what every
-// command shares:
-//  1. the guard `checkm` ("Создайте печать!") where a command needs a raster;
-//  2. an undo snapshot of the raster before the command changes it (a
-//     snapshot that cannot be written abandons the command with its I/O
-//     message);
-//  3. the progress texts, enabled for the command and cleared at its end;
-//  4. `showim`, the view's refresh, after the raster changed.
+// The page owns its controls (public members named as the window names them)
+// and the working values no control shows: the undo snapshots and the stroke
+// drawn on the view. Every other value has one owner: the raster is Image3's
+// bitmap; its size is UpDown22's position (Edit13 shows it); the zoom state is
+// SpeedButton17's down state and the window's corner the positions of
+// ScrollBar1 and ScrollBar2; the rotation angle is UpDown39's position
+// (Edit14 shows it); the ink sliders are TrackBar2..4; the correction
+// settings, the ink colour and the sheet values are fields of the design;
+// whether a raster was rendered is the render state's `rasterRendered`.
+//
+// Use:
+//  1. construct it over the window's PageContext and the program's private
+//     temporary folder (undo snapshots): the controls take their design-time
+//     state, are registered and get their handlers;
+//  2. startUp() during the window's start-up sequence (the sheet boxes);
+//  3. the user's input reaches the controls (through runUserAction, which
+//     reports a handler's conversion or I/O error in a message box).
+//
+// Every finishing tool runs the guard `checkm` ("Создайте печать!"), keeps an
+// undo snapshot of the raster before changing it (a snapshot that cannot be
+// written abandons the tool with its I/O error), shows its progress in the
+// status bar, clears it at the end and refreshes the view with `showim`.
+// Handlers are split by group box: raster_page_view.cpp (creation and view),
+// raster_page_correction.cpp ("Редактирование печати": the correction tools),
+// raster_page_transforms.cpp (transforms and ink colour),
+// raster_page_sheet.cpp ("Распечатка"), raster_page_undo.cpp.
 #pragma once
 
 #include <functional>
-#include <string>
 
-#include "platform/pixels/bitmap.h"
-#include "platform/system/progress.h"
-#include "platform/system/random.h"
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
+#include "controls/entry_box.h"
+#include "controls/image.h"
+#include "controls/panel.h"
+#include "controls/ranged_int.h"
+#include "controls/speed_button.h"
+#include "controls/up_down.h"
+#include "model/page_context.h"
+#include "platform/system/temp_folder.h"
 #include "raster/correction.h"
-#include "raster/int_box.h"
-#include "raster/messages.h"
 #include "raster/raster_view.h"
 #include "raster/snapshots.h"
 #include "raster/stroke.h"
 
 namespace velund {
 
-// Renders the design at full resolution into the given bitmap, which has the
-// raster's size; it fills the background itself.
-using RenderFn = std::function<void(Bitmap&)>;
-
-struct RasterServices {
-    MessageSink& messages;
-    ProgressReporter& progress;
-    RandomGenerator& random;
-    UndoSnapshots& snapshots;
-};
-
-enum class CreateResult {
-    Created,
-    SnapshotsNotDeleted,  // a snapshot file could not be deleted: I/O message shown
-    OutlineNotReady,      // "Установите форму!" shown
-};
-
 class RasterPage {
+  private:
+    // Declared first: the buttons below join them.
+    ButtonGroup zoomGroup_{true};             // SpeedButton17 alone, a toggle
+    ButtonGroup correctionModeGroup_{false};  // SpeedButton28, SpeedButton29
+
   public:
     static constexpr int kMinSize = 250;
     static constexpr int kMaxSize = 2800;
     static constexpr int kDefaultSize = 1000;
+    static constexpr int kMaxAngle = 360;
 
-    explicit RasterPage(RasterServices services);
+    RasterPage(PageContext& ctx, const TempFolder& folder,
+               SnapshotCodec codec = SnapshotCodec::bmp24());
+    RasterPage(const RasterPage&) = delete;
+    RasterPage& operator=(const RasterPage&) = delete;
 
-    const Bitmap& raster() const { return raster_; }
-    // Set once a full-resolution render has started.
-    bool rasterRendered() const { return rasterRendered_; }
-    const RasterView& view() const { return view_; }
-    // The undo button (SpeedButton32): visible while a snapshot exists.
-    bool undoVisible() const { return services_.snapshots.count() > 0; }
+    // The page's part of the window's start-up: the design's sheet values
+    // (10.5, 10, 29.7 and 21 at start-up) written into the X, Y, height and
+    // width boxes in this order, whose handlers size the miniature and place
+    // the cross.
+    void startUp();
 
-    // Raster size box and up-down (Edit13, UpDown22: 250..2800, 1000).
-    TiedIntBox& sizeBox() { return sizeBox_; }
-    // Rotation angle box and up-down (Edit14, UpDown39: -360..360, 0).
-    TiedIntBox& angleBox() { return angleBox_; }
-    // "С размытием" (CheckBox17).
-    bool ghostedRotation = false;
-    // The click mode of the view (ComboBox2).
-    ClickMode clickMode = ClickMode::None;
+    Bitmap& raster() { return Image3.bitmap(); }
+    const Bitmap& raster() const { return Image3.bitmap(); }
+    UndoSnapshots& snapshots() { return snapshots_; }
     const StrokeRecorder& stroke() const { return stroke_; }
+    // ComboBox2's entry; no entry selected acts as "Нет".
+    ClickMode clickMode() const;
+    // The zoom state and the scroll positions, as the view shows them.
+    ViewWindow viewWindow() const;
 
-    // "Создать": deletes the undo snapshots, checks the outline, sizes the
-    // raster to the size box's position N, centres the scroll bars, renders
-    // and shows the raster.
-    CreateResult SpeedButton3Click(bool outlineReady, const RenderFn& render);
+    // "Распечатать" (SpeedButton18): the window wires its print command here.
+    std::function<void()> onPrint;
 
-    void showim() { view_.showim(raster_); }
-    void SpeedButton17Click(bool down) { view_.SpeedButton17Click(down, raster_); }
-    void SpeedButton15Click() { view_.SpeedButton15Click(raster_); }
-    void ScrollBar1Change(ScrollAxis axis, int position) {
-        view_.setScrollPosition(axis, position, raster_);
-    }
-    void Edit13Change(std::string text) { sizeBox_.setText(std::move(text), services_.messages); }
-    void UpDown22Click(int step) { sizeBox_.click(step, services_.messages); }
+    // ---- Creation and view ------------------------------------------------
+    // The raster (hidden, 16 bits per pixel, blank 1000 × 1000 until the
+    // first "Создать") and the view (201 × 201, hidden until then).
+    Image Image3;
+    Image Image5;
+    SpeedButton SpeedButton17;  // "+", zoom toggle
+    ScrollBar ScrollBar1;       // horizontal: the window's left edge
+    ScrollBar ScrollBar2;       // vertical: the window's top edge
+    SpeedButton SpeedButton15;  // "C", centring
+    EntryBox Edit13;            // raster size, "Разрешение в пикселях"
+    UpDown UpDown22;            // 250..2800, 1000; tied to Edit13 by the handlers
+    SpeedButton SpeedButton3;   // "Создать"
 
-    bool checkm() { return velund::checkm(rasterRendered_, services_.messages); }
+    // "Создать": deletes the undo snapshots, checks the outline ("Установите
+    // форму!"), sizes the raster to UpDown22's position N (written into
+    // Edit13), centres the scroll bars on 0..N - 200, renders the seal at full
+    // resolution into the raster and shows it.
+    void SpeedButton3Click();
+    // Redraws the view from the raster.
+    void showim();
+    void SpeedButton17Click();
+    void SpeedButton15Click();
+    // The change handler of both scroll bars.
+    void ScrollBar1Change();
+    // Edit13's text as an integer becomes UpDown22's position (kept within
+    // 250..2800; the box keeps the typed text until "Создать" writes the size
+    // back). Text that is not an integer raises ConversionError.
+    void Edit13Change();
+    // UpDown22's position is written into Edit13.
+    void UpDown22Click(UpDownButton button);
 
+    // ---- "Редактирование печати": correction ----------------------------
+    // The direction grid under "Направление", in reading order: SpeedButton27,
+    // 26, 25 (top row), 24, 23, 22, 21, 20, 19.
+    SpeedButton SpeedButton19, SpeedButton20, SpeedButton21, SpeedButton22, SpeedButton23,
+        SpeedButton24, SpeedButton25, SpeedButton26, SpeedButton27;
+    SpeedButton SpeedButton28;  // "Размытие", down at start
+    SpeedButton SpeedButton29;  // "Неточность"
+    EntryBox Edit17;            // "Кол-во линий"
+    UpDown UpDown40;            // 1..10000, 1000, tied to Edit17
+    EntryBox Edit18;            // "Допуск"
+    UpDown UpDown41;            // 1..20, 3, tied to Edit18
+    SpeedButton SpeedButton31;  // "Авто. кор."
+    ComboBox ComboBox2;         // the click mode: "Нет", "Заливка", "Коррекция"
+
+    // The guard of the finishing tools: true (after "Создайте печать!") while
+    // no full-resolution seal has been rendered.
+    bool checkm();
     // Correction lines toward (x0, y0). wholeRun: `correctionLineCount` lines
     // with progress texts, then the view is refreshed; otherwise exactly one
-    // line without progress and without refresh. The status is cleared at
-    // the end either way. No snapshot: the commands below take it.
-    void correction(int x0, int y0, bool wholeRun, bool blur, const CorrectionSettings& settings,
-                    Color& inkColor);
+    // line without progress or refresh. The status is cleared either way. No
+    // snapshot: the commands that call it take one.
+    void correction(int x0, int y0, bool wholeRun, bool blur);
+    // A direction button: correction toward its target in the current mode.
+    void directionClick(Direction direction);
+    void SpeedButton28Click();  // blurMode := true
+    void SpeedButton29Click();  // blurMode := false
+    // The boxes' numbers, kept within the up-downs' ranges (a number beyond
+    // them becomes the nearest bound, which the box then shows), are stored
+    // in the design. Text that is not an integer raises ConversionError and
+    // leaves the design as it was.
+    void Edit17Change();
+    void Edit18Change();
+    // "Авто. кор.": blur toward a random side or corner, then inaccuracy
+    // toward the opposite one.
+    void SpeedButton31Click();
+    void Image5MouseDown(const MouseEvent& event);
+    void Image5MouseMove(const MouseEvent& event);
+    void Image5MouseUp(const MouseEvent& event);
 
-    // A direction button (SpeedButton19 to SpeedButton27).
-    void directionClick(Direction direction, const CorrectionSettings& settings, Color& inkColor);
-    // "Авто. кор." (SpeedButton31): blur toward a random side or corner, then
-    // inaccuracy toward the opposite one.
-    void SpeedButton31Click(const CorrectionSettings& settings, Color& inkColor);
+    // ---- Transforms and ink colour ----------------------------------------
+    SpeedButton SpeedButton30;  // "Повернуть"
+    EntryBox Edit14;            // "Угол поворота"
+    UpDown UpDown39;            // -360..360, 0, tied to Edit14
+    CheckBox CheckBox17;        // "С размытием"
+    SpeedButton SpeedButton34;  // "Негатив"
+    SpeedButton SpeedButton40;  // "Зеркало"
+    TrackBar TrackBar2;         // "R:", 0..255
+    TrackBar TrackBar3;         // "G:"
+    TrackBar TrackBar4;         // "B:"
+    Shape Shape3;               // the ink sample
+    SpeedButton SpeedButton33;  // "Выбрать" (label "Цвет")
 
-    // Mouse events on the view at view pixel (x, y).
-    void Image5MouseDown(int x, int y, MouseState state);
-    void Image5MouseMove(int x, int y, MouseState state);
-    void Image5MouseUp(int x, int y, const CorrectionSettings& settings, Color& inkColor);
-
-    // "Повернуть" (SpeedButton30) by the angle box's position.
+    // Edit14's text as an integer becomes UpDown39's position (kept within
+    // -360..360). Text that is not an integer raises ConversionError.
+    void Edit14Change();
+    // Rotation by UpDown39's position: nothing at 0; otherwise Edit14 shows
+    // the angle, then the guard, the snapshot and the plain or (CheckBox17)
+    // ghosted rotation.
     void SpeedButton30Click();
-    // "Негатив" (SpeedButton34).
-    void SpeedButton34Click();
-    // "Зеркало" (SpeedButton40).
-    void SpeedButton40Click();
-    // "Undo" (SpeedButton32): takes back the last change of the raster.
-    // False when there was nothing to take back or the snapshot could not be
-    // read (its I/O message shown).
-    bool SpeedButton32Click();
+    void SpeedButton34Click();  // negative
+    void SpeedButton40Click();  // mirror
+    // The change handler of the three sliders: the ink colour, the sample,
+    // the cross's pens, the status "R: .., G: .., B: .." and the preview.
+    void TrackBar2Change();
+    // The colour dialog: on OK the sliders take red, green and blue in this
+    // order. When none moves (the smear changed the ink behind them), the
+    // slider handler runs once all the same.
+    void SpeedButton33Click();
+
+    // ---- "Распечатка" -----------------------------------------------------
+    EntryBox LabeledEdit18;  // "Ширина листа в см"
+    EntryBox LabeledEdit19;  // "Высота листа в см"
+    EntryBox LabeledEdit20;  // "Размещение по X"
+    EntryBox LabeledEdit21;  // "Размещение по Y"
+    // The step arrows of the four boxes, in the same order.
+    UpDown UpDown35, UpDown36, UpDown37, UpDown38;
+    Panel Panel7;               // the sheet miniature, "Лист"
+    Shape Shape1;               // the cross's vertical line, 1 × 17
+    Shape Shape2;               // the cross's horizontal line, 17 × 1
+    SpeedButton SpeedButton18;  // "Распечатать"
+    CheckBox CheckBox16;        // "EX-метод", read by the print command
+
+    // Sheet width and height typed: the number, at least 1, is stored and
+    // shown, and the miniature takes the sheet's proportions.
+    void LabeledEdit18Change();
+    void LabeledEdit19Change();
+    // Position typed: the number, at least 0, is stored and shown; the cross
+    // moves. No upper limit.
+    void LabeledEdit20Change();
+    void LabeledEdit21Change();
+    // The step arrows: incr3 on the matching box.
+    void UpDown35Click(UpDownButton button);
+    void UpDown36Click(UpDownButton button);
+    void UpDown37Click(UpDownButton button);
+    void UpDown38Click(UpDownButton button);
+    // A click on the miniature sets the position it points at, rounded to two
+    // decimals, through the boxes.
+    void Panel7MouseUp(const MouseEvent& event);
+    // The miniature changed size: a position beyond the sheet is pulled back
+    // to its edge; the cross moves.
+    void Panel7Resize();
+    // Places the cross.
+    void showcr();
+
+    // ---- Undo ---------------------------------------------------------------
+    SpeedButton SpeedButton32;  // "Undo": visible while a snapshot exists
+
+    // Takes back the last change of the raster.
+    void SpeedButton32Click();
 
   private:
-    // Keeps the raster as an undo snapshot; false (message shown) on failure.
-    bool keepSnapshot();
-    void recordStrokePoint(int x, int y);
-    void fillAt(Point p, Color inkColor);
-    void strokeCorrection(const CorrectionSettings& settings, Color& inkColor);
+    void registerControls();
+    void wireHandlers();
 
-    RasterServices services_;
-    Bitmap raster_;
-    bool rasterRendered_ = false;
-    RasterView view_;
-    TiedIntBox sizeBox_{kMinSize, kMaxSize, kDefaultSize};
-    TiedIntBox angleBox_{-360, 360, 0};
+    // Keeps the raster as an undo snapshot; throws SnapshotError (nothing
+    // kept) when the file cannot be written.
+    void keepSnapshot();
+    void updateUndoButton();
+    // The raster changed: its observers and the view are told.
+    void rasterChanged();
+
+    int correctionLines() const;
+    int blurTolerance() const;
+    void recordStrokePoint(int x, int y);
+    void fillAt(Point p);
+    void strokeCorrection();
+
+    void sheetSideTyped(EntryBox& box, double& side);
+    void placeTyped(EntryBox& box, double& place);
+    void sizeMiniature();
+
+    PageContext& ctx_;
+    UndoSnapshots snapshots_;
     StrokeRecorder stroke_;
 };
 

@@ -16,61 +16,36 @@ int clampToInt(long long v) {
 
 }  // namespace
 
-RasterView::RasterView() : image_(kViewSize, kViewSize, PixelFormat::Rgb32, kWhite) {}
-
-void RasterView::prepareFor(int n) {
-    visible_ = true;
-    const int max = std::max(n - kViewWindow, 0);
-    for (ScrollBar* b : {&horizontal_, &vertical_}) {
-        b->max = max;
-        b->position = static_cast<int>(divTrunc(max, 2));
-    }
+int scrollMaxFor(int n) {
+    return std::max(n - kViewWindow, 0);
 }
 
-void RasterView::showim(const Bitmap& raster) {
-    Canvas view(image_);
-    if (zoomed_) {
-        view.copyRect(0, 0, kViewWindow, kViewWindow, raster, horizontal_.position,
-                      vertical_.position);
+int scrollStart(int max) {
+    return static_cast<int>(divTrunc(max, 2));
+}
+
+int scrollCentre(int max) {
+    const long long centred = divTrunc(static_cast<long long>(max) + kViewWindow, 2) - 100;
+    return static_cast<int>(std::clamp<long long>(centred, 0, std::max(max, 0)));
+}
+
+void drawView(Bitmap& view, const Bitmap& raster, const ViewWindow& window) {
+    Canvas canvas(view);
+    if (window.zoomed) {
+        canvas.copyRect(0, 0, kViewWindow, kViewWindow, raster, window.left, window.top);
     } else {
-        view.stretchCopy(0, 0, kViewWindow, kViewWindow, raster, 0, 0, raster.width(),
-                         raster.height());
+        canvas.stretchCopy(0, 0, kViewWindow, kViewWindow, raster, 0, 0, raster.width(),
+                           raster.height());
     }
 }
 
-void RasterView::SpeedButton17Click(bool down, const Bitmap& raster) {
-    zoomed_ = down;
-    zoomControlsVisible_ = down;
-    showim(raster);
-}
-
-void RasterView::SpeedButton15Click(const Bitmap& raster) {
-    for (ScrollBar* b : {&horizontal_, &vertical_}) {
-        const long long centred = divTrunc(static_cast<long long>(b->max) + kViewWindow, 2) - 100;
-        b->position = std::clamp(static_cast<int>(centred), 0, b->max);
-    }
-    showim(raster);
-}
-
-void RasterView::setScrollPosition(ScrollAxis axis, int position, const Bitmap& raster) {
-    ScrollBar& b = bar(axis);
-    position = std::clamp(position, 0, b.max);
-    if (position == b.position) return;
-    b.position = position;
-    showim(raster);
-}
-
-Point RasterView::viewToRaster(int x, int y, int w, int h) const {
-    if (zoomed_) {
-        return {clampToInt(static_cast<long long>(x) + horizontal_.position),
-                clampToInt(static_cast<long long>(y) + vertical_.position)};
+Point viewToRaster(int x, int y, int w, int h, const ViewWindow& window) {
+    if (window.zoomed) {
+        return {clampToInt(static_cast<long long>(x) + window.left),
+                clampToInt(static_cast<long long>(y) + window.top)};
     }
     return {clampToInt(divTrunc(static_cast<long long>(x) * w, kViewSize)),
             clampToInt(divTrunc(static_cast<long long>(y) * h, kViewSize))};
-}
-
-void RasterView::markStrokePoint(int x, int y) {
-    image_.setPixel(x, y, rgb(255, 0, 0));
 }
 
 }  // namespace velund

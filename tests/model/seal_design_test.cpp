@@ -29,7 +29,6 @@ TEST(StartupDesign, IsTheDefaultCircleWithTwoRingFrame) {
     EXPECT_EQ(d.outlineLineMm, 0.3);
     EXPECT_EQ(d.currentRow, 1);
     EXPECT_EQ(d.currentPicture, 1);
-    EXPECT_EQ(d.rasterSizePx, 1000);
     EXPECT_EQ(d.sheetHeightCm, 29.7);
 }
 

@@ -1,66 +1,85 @@
+// The ink colour through the page's sliders and colour dialog.
 #include "raster/ink_color.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "page_fixture.h"
 
 namespace velund {
 namespace {
 
-struct ScriptedDialog : ColorDialog {
-    std::optional<Color> answer;
-    Color initial = 0;
-    std::optional<Color> choose(Color current) override {
-        initial = current;
-        return answer;
+using testing::PageFixture;
+
+// The colours the ink took, one per run of the sliders' handler.
+struct InkFixture : PageFixture {
+    std::vector<Color> samples;
+    InkFixture() {
+        get<Shape>("Shape3").addObserver([this] {
+            const Color c = get<Shape>("Shape3").brushColor();
+            if (samples.empty() || samples.back() != c) samples.push_back(c);
+        });
     }
 };
 
-struct InkFixture {
-    std::vector<std::string> status;
-    std::vector<Color> changes;
-    InkColorPanel panel{{[this](const std::string& t) { status.push_back(t); },
-                         [this](Color c) { changes.push_back(c); }}};
-    Color ink = 0;
-};
-
-TEST(InkColor, SlidersSetTheColourAndTheStatus) {
+TEST(InkColor, SlidersSetTheColourTheSampleTheCrossAndTheStatus) {
     InkFixture f;
-    f.panel.setSlider(InkChannel::Red, 255, f.ink);
-    EXPECT_EQ(f.ink, 0x0000FFu);
-    EXPECT_EQ(f.status, (std::vector<std::string>{"R: 255, G: 0, B: 0"}));
-    EXPECT_EQ(f.changes, (std::vector<Color>{0x0000FF}));
-    f.panel.setSlider(InkChannel::Red, 255, f.ink);  // unchanged: no handler
-    EXPECT_EQ(f.status.size(), 1u);
-    f.panel.setSlider(InkChannel::Blue, 300, f.ink);  // kept within 0..255
-    EXPECT_EQ(f.panel.slider(InkChannel::Blue), 255);
-    EXPECT_EQ(f.ink, 0xFF00FFu);
-    EXPECT_EQ(f.status.back(), "R: 255, G: 0, B: 255");
+    f.slide("TrackBar2", 255);
+    EXPECT_EQ(f.ink(), 0x0000FFu);
+    EXPECT_EQ(f.texts, (std::vector<std::string>{"R: 255, G: 0, B: 0"}));
+    EXPECT_EQ(f.samples, (std::vector<Color>{0x0000FF}));
+    EXPECT_EQ(f.get<Shape>("Shape1").penColor(), 0x0000FFu);
+    EXPECT_EQ(f.get<Shape>("Shape2").penColor(), 0x0000FFu);
+    EXPECT_EQ(f.h.showrCalls, 1);
+    f.slide("TrackBar2", 255);  // unchanged: no handler
+    EXPECT_EQ(f.h.showrCalls, 1);
+    f.slide("TrackBar4", 300);  // kept within 0..255
+    EXPECT_EQ(f.get<TrackBar>("TrackBar4").position(), 255);
+    EXPECT_EQ(f.ink(), 0xFF00FFu);
+    EXPECT_EQ(f.h.status.text(), "R: 255, G: 0, B: 255");
+    f.slide("TrackBar3", 1);
+    EXPECT_EQ(f.ink(), inkColorOf(255, 1, 255));
 }
 
 TEST(InkColor, DialogMovesTheSlidersInOrder) {
     InkFixture f;
-    ScriptedDialog dialog;
-    dialog.answer = 0x804020;  // R 0x20, G 0x40, B 0x80
-    f.panel.SpeedButton33Click(dialog, f.ink);
-    EXPECT_EQ(f.status, (std::vector<std::string>{"R: 32, G: 0, B: 0", "R: 32, G: 64, B: 0",
-                                                  "R: 32, G: 64, B: 128"}));
-    EXPECT_EQ(f.ink, 0x804020u);
+    f.h.scripted.colors.answers.push_back(0x804020);  // R 0x20, G 0x40, B 0x80
+    f.click("SpeedButton33");
+    EXPECT_EQ(f.texts, (std::vector<std::string>{"R: 32, G: 0, B: 0", "R: 32, G: 64, B: 0",
+                                                 "R: 32, G: 64, B: 128"}));
+    EXPECT_EQ(f.samples, (std::vector<Color>{0x000020, 0x004020, 0x804020}));
+    EXPECT_EQ(f.ink(), 0x804020u);
 
-    dialog.answer.reset();  // Cancel
-    f.panel.SpeedButton33Click(dialog, f.ink);
-    EXPECT_EQ(f.status.size(), 3u);
+    f.click("SpeedButton33");  // Cancel
+    EXPECT_EQ(f.texts.size(), 3u);
 
     // The smear changed the ink behind the sliders; choosing the colour the
     // sliders show makes it the ink colour again.
-    f.ink = 0xFDFDFD;
-    dialog.answer = 0x804020;
-    f.panel.SpeedButton33Click(dialog, f.ink);
-    EXPECT_EQ(dialog.initial, 0xFDFDFDu);
-    EXPECT_EQ(f.ink, 0x804020u);
-    EXPECT_EQ(f.status.back(), "R: 32, G: 64, B: 128");
+    f.h.design.inkColor = 0xFDFDFD;
+    f.h.scripted.colors.answers.push_back(0x804020);
+    f.click("SpeedButton33");
+    EXPECT_EQ(f.h.scripted.colors.initials.back(), 0xFDFDFDu);
+    EXPECT_EQ(f.ink(), 0x804020u);
+    EXPECT_EQ(f.h.status.text(), "R: 32, G: 64, B: 128");
+}
+
+TEST(InkColor, SmearWritesTheInkButLeavesTheSliders) {
+    PageFixture f;
+    f.slide("TrackBar3", 200);
+    f.h.render_ = [](Bitmap& b, bool) {
+        b.fill(kWhite);
+        Canvas c(b);
+        c.setBrushColor(0x123456);
+        c.fillRect(0, 0, b.width() / 2, b.height());
+    };
+    f.create(250);
+    f.type("Edit17", "200");
+    f.click("SpeedButton22");  // toward the right edge, across the ink's border
+    EXPECT_EQ(f.ink(), 0x123456u);
+    EXPECT_EQ(f.get<TrackBar>("TrackBar3").position(), 200);
+    EXPECT_EQ(f.get<Shape>("Shape3").brushColor(), inkColorOf(0, 200, 0));
 }
 
 }  // namespace

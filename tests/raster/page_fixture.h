@@ -1,34 +1,81 @@
-// A raster page with its services over a private temporary folder.
+// A raster page over the page harness and a private temporary folder, driven
+// through the registry as the user drives it: every piece of input goes
+// through runUserAction, so a handler's error ends up in the recorded
+// message boxes. The render draws the small test seal.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/system/progress.h"
-#include "platform/system/random.h"
+#include <gtest/gtest.h>
+
+#include "controls/user_input.h"
 #include "platform/system/temp_folder.h"
 #include "raster/raster_page.h"
 #include "raster/snapshots.h"
 #include "test_seal.h"
+#include "tests/support/page_harness.h"
 
 namespace velund::testing {
 
-// A page with everything it needs; `texts` records the status bar.
 struct PageFixture {
+    PageHarness h;
     TempFolder folder;
-    RecordingSink messages;
-    std::vector<std::string> texts;
-    ProgressReporter progress{[this](const std::string& t) { texts.push_back(t); }};
-    RandomGenerator random{12345};
-    UndoSnapshots snapshots{folder};
-    RasterPage page{{messages, progress, random, snapshots}};
-    Color ink = 0x000000;
-    CorrectionSettings settings;
+    std::vector<std::string> texts;  // every status text shown, in order
+    RasterPage page;
 
-    void create(int n) {
-        page.Edit13Change(std::to_string(n));
-        ASSERT_EQ(page.SpeedButton3Click(true, drawSeal), CreateResult::Created);
+    explicit PageFixture(SnapshotCodec codec = SnapshotCodec::bmp24())
+        : page(h.context, folder, std::move(codec)) {
+        h.render_ = [](Bitmap& b, bool) { drawSeal(b); };
+        h.status.addObserver([this] { texts.push_back(h.status.text()); });
+        page.startUp();
     }
+
+    template <class T>
+    T& get(std::string_view name) {
+        return h.registry.get<T>(name);
+    }
+    // False when the input failed and its message was shown.
+    bool act(const std::function<void()>& action) { return runUserAction(h.messages(), action); }
+    bool click(std::string_view button) {
+        return act([&] { get<SpeedButton>(button).click(); });
+    }
+    bool type(std::string_view box, std::string text) {
+        return act([&] { get<EntryBox>(box).setText(std::move(text)); });
+    }
+    bool arrow(std::string_view upDown, UpDownButton button) {
+        return act([&] { get<UpDown>(upDown).click(button); });
+    }
+    bool slide(std::string_view bar, int position) {
+        return act([&] { get<TrackBar>(bar).setPosition(position); });
+    }
+    bool scroll(std::string_view bar, int position) {
+        return act([&] { get<ScrollBar>(bar).setPosition(position); });
+    }
+    void chooseClickMode(int index) { get<ComboBox>("ComboBox2").select(index); }
+    bool mouseDown(int x, int y, MouseState state) {
+        return act([&] { get<Image>("Image5").mouseDown({x, y, MouseButton::Left, state}); });
+    }
+    bool mouseMove(int x, int y, MouseState state) {
+        return act([&] { get<Image>("Image5").mouseMove({x, y, MouseButton::Left, state}); });
+    }
+    bool mouseUp(int x, int y, MouseState state = {}) {
+        return act([&] { get<Image>("Image5").mouseUp({x, y, MouseButton::Left, state}); });
+    }
+
+    // "Создать" at n pixels.
+    void create(int n) {
+        ASSERT_TRUE(type("Edit13", std::to_string(n)));
+        ASSERT_TRUE(click("SpeedButton3"));
+        ASSERT_EQ(raster().width(), n);
+    }
+
+    const Bitmap& raster() { return get<Image>("Image3").bitmap(); }
+    const Bitmap& view() { return get<Image>("Image5").bitmap(); }
+    const std::vector<std::string>& messages() { return h.messages().shown; }
+    Color ink() const { return h.design.inkColor; }
 };
 
 }  // namespace velund::testing

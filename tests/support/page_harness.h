@@ -2,7 +2,9 @@
 // its own: the start-up design, a render state, scripted services, a
 // registry, the status bar and its progress reporter, a seeded random
 // generator, a counter of preview requests and a render function that the
-// test may replace (by default it fills the target with the background).
+// test may replace (by default it fills the target with the background). As
+// the render pipeline does, a full-resolution render marks the render state's
+// `rasterRendered`, whichever function draws.
 #pragma once
 
 #include <functional>
@@ -44,7 +46,10 @@ struct PageHarness {
                         progress,
                         random,
                         [this] { ++showrCalls; },
-                        [this](Bitmap& target, bool full) { render_(target, full); }};
+                        [this](Bitmap& target, bool full) {
+                            if (full) render.rasterRendered = true;
+                            render_(target, full);
+                        }};
 
     PageHarness() {
         random.seed(1);
