@@ -24,7 +24,6 @@ MainWindow::MainWindow(WindowEnvironment environment)
       Timer2("Timer2", env_.timers, RefreshDelay::kSecondWaitMs),
       previewWindow(SpeedButton35, [this] { preview(previewWindow.paintbox1, false); }),
       about(env_.services.opener, (env_.currentFolder / "documentation.htm").string()),
-      temp_(std::in_place),
       renderer_(design, texts, render, progress_),
       refresh_(Timer1, Timer2, render, [this] { preview(previewWindow.paintbox1, false); }),
       context_{design,
@@ -44,6 +43,9 @@ MainWindow::MainWindow(WindowEnvironment environment)
     vers.setVisible(false);
     registerControls();
     wireCommands();
+    rasterPage.onPrint = [this] {
+        if (onPrint) onPrint();
+    };
 }
 
 MainWindow::~MainWindow() = default;
@@ -64,6 +66,10 @@ void MainWindow::wireCommands() {
     SpeedButton35.setHint("Предварительный просмотр");
     SpeedButton42.setHint("Вставить печать в документ MS Word");
     SpeedButton35.onClick = [this] { SpeedButton35Click(); };
+    SpeedButton38.onClick = [this] {
+        if (onPrint) onPrint();
+    };
+    form.setCaption(std::string("Velund ") + kVersion);
     TabbedNotebook1.onChange = [this] { TabbedNotebook1Change(); };
 }
 
@@ -106,7 +112,7 @@ void MainWindow::FormClose() {
     if (closed_) return;
     // The private folder goes with everything in it: the template, the
     // exchange file and the undo snapshots. Errors are passed over.
-    temp_.reset();
+    temp_.removeFolder();
     closed_ = true;
     previewWindow.hide();
     about.hide();

@@ -30,14 +30,17 @@
 #include "controls/rich_edit.h"
 #include "controls/speed_button.h"
 #include "controls/timer_control.h"
+#include "model/builtin_pictures.h"
 #include "model/page_context.h"
 #include "model/refresh_delay.h"
 #include "model/render_state.h"
 #include "model/seal_design.h"
 #include "model/seal_texts.h"
+#include "outline/form_page.h"
 #include "platform/system/progress.h"
 #include "platform/system/random.h"
 #include "platform/system/temp_folder.h"
+#include "raster/raster_page.h"
 #include "shell/about_window.h"
 #include "shell/preview_window.h"
 #include "shell/seal_renderer.h"
@@ -50,6 +53,7 @@ class MainWindow {
     WindowEnvironment env_;
     ProgressReporter progress_;
     ButtonGroup previewGroup_{true};
+    TempFolder temp_;
 
   public:
     static constexpr const char* kVersion = "0.84";
@@ -68,7 +72,12 @@ class MainWindow {
     // The start-up sequence.
     void FormCreate();
 
-    TSealDesign design;
+    // The design, with the built-in frame picture the window is made with.
+    TSealDesign design = [] {
+        TSealDesign d;
+        d.framePicture = builtinFramePicture();
+        return d;
+    }();
     TSealTexts texts;
     TRenderState render;
     ControlRegistry registry;
@@ -103,8 +112,7 @@ class MainWindow {
     AboutWindow about;
 
     Services& services() { return env_.services; }
-    const TempFolder& tempFolder() const { return *temp_; }
-    bool tempFolderExists() const { return temp_.has_value(); }
+    const TempFolder& tempFolder() const { return temp_; }
     PageContext& pageContext() { return context_; }
     SealRenderer& renderer() { return renderer_; }
 
@@ -134,6 +142,10 @@ class MainWindow {
     void N9Click();   // "Документация"
     void N10Click();  // "О программе"
 
+    // Commands whose work belongs to the window that shows this model:
+    // "Распечатать" (toolbar and page button).
+    std::function<void()> onPrint;
+
     // The editors' pop-up menu: cut, copy, paste on the active edge editor,
     // and also on the centre editor off the first page.
     void N4Click();
@@ -141,17 +153,22 @@ class MainWindow {
     void N12Click();
 
   private:
+    void startPages();
     void registerControls();
     void wireCommands();
     template <class Operation>
     void onPopupEditors(Operation operation);
 
-    std::optional<TempFolder> temp_;
     SealRenderer renderer_;
     RefreshDelay refresh_;
     PageContext context_;
     bool notFirstPage_ = false;
     bool closed_ = false;
+
+  public:
+    // The pages, made over the context above.
+    FormPage formPage{context_};
+    RasterPage rasterPage{context_, temp_};
 };
 
 }  // namespace velund

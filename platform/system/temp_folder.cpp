@@ -55,6 +55,12 @@ std::filesystem::path TempFolder::file(std::string_view name) const {
     return path_ / std::string(name);
 }
 
+void TempFolder::removeFolder() noexcept {
+    if (path_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
 void TempFolder::remove() noexcept {
     if (path_.empty()) return;
     std::error_code ec;

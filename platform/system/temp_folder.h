@@ -30,6 +30,11 @@ class TempFolder {
 
     const std::filesystem::path& path() const { return path_; }
 
+    // Removes the folder with everything in it now, without reporting errors
+    // (shut-down). The object keeps its path: files named in it afterwards
+    // cannot be written or read.
+    void removeFolder() noexcept;
+
     // The path of the file `name` in the folder. Throws std::invalid_argument
     // unless `name` is a plain file name: not empty, not "." or "..", without
     // a path separator or a NUL character.

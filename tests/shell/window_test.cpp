@@ -151,7 +151,6 @@ TEST_F(WindowFixture, EscReleasedSetsTheFlagForThePlayer) {
 
 TEST_F(WindowFixture, ShutDownRemovesThePrivateFolderWithEverythingInIt) {
     MainWindow& w = *window;
-    ASSERT_TRUE(w.tempFolderExists());
     const std::filesystem::path folder = w.tempFolder().path();
     ASSERT_TRUE(std::filesystem::is_directory(folder));
     std::filesystem::create_directories(folder);

@@ -1,0 +1,109 @@
+// The start-up sequence of the main window (FormCreate): every default set in
+// its order, most of them by writing a control whose handler stores the value.
+#include <string>
+
+#include "center/startup_picture.h"
+#include "model/builtin_pictures.h"
+#include "outline/geometry.h"
+#include "platform/text/numbers.h"
+#include "shell/main_window.h"
+
+namespace velund {
+
+void MainWindow::FormCreate() {
+    TSealDesign& d = design;
+    FormPage& f = formPage;
+    RasterPage& r = rasterPage;
+
+    // 2. The version text, which the About window shows.
+    vers.setCaption(kVersion);
+    // 3. A circle before any box is written, so the outline handlers act on it.
+    d.outlineKind = TOutlineKind::Circle;
+    // 4. No snapshots, no file read yet, automatic correction off, the random
+    //    generator seeded, correction mode blur.
+    d.parametersLoaded = false;
+    d.autoCorrection = false;
+    if (env_.seed)
+        random.seed(*env_.seed);
+    else
+        random.seedFromClock();
+    r.SpeedButton28.setDown(true);
+    d.blurMode = true;
+    // 5. The sheet boxes.
+    r.startUp();
+    // 6. Centre spacing, the outline line, the current picture.
+    d.centerCharGapMm = 0.1;
+    d.centerLineGapMm = 0.1;
+    d.outlineLineMm = 0.3;
+    d.currentPicture = 1;
+    // 7, 8. The default centre picture ("rusgerb.bmp" in the current folder, or
+    //    the built-in emblem) as a one-bit copy in every centre picture.
+    Bitmap centerPicture = startupCenterPicture(env_.currentFolder / kStartupPictureFile);
+    centerPicture.setFormat(PixelFormat::Mono1);
+    for (TCenterPicture& p : d.pictures) {
+        p = TCenterPicture{};
+        p.bitmap = centerPicture;
+    }
+    d.pictures[1].inCenter = true;
+    // 10. Centre character sizes; the raster's format and side.
+    d.centerCharWidthPct = 100;
+    d.centerCharHeightPct = 100;
+    d.centerMmPerPt = 0.5;
+    r.Image3.setBitmap(Bitmap(r.UpDown22.position(), r.UpDown22.position(), PixelFormat::Rgb16));
+    // 11, 12. The rows with their underline pictures; row 1's top margin.
+    const Bitmap underline = builtinUnderlinePicture();
+    for (int row = 1; row <= kRowCount; ++row) {
+        d.rows[row] = TLineParams{};
+        d.underlineBitmaps[row] = underline;
+    }
+    d.currentRow = 1;
+    d.rows[1].topMarginMm = 0.2;
+    // 13, 15. The picture frame.
+    d.pictureFrame = TFrameParams{1.5, 40, true, false};
+    f.UpDown5.setPosition(40);
+    render.previewOn = false;
+    // 17, 20. Millimetres per point and the character interval.
+    d.edgeMmPerPt = 0.2;
+    d.charIntervalMm = 0.2;
+    d.autoDistribution = true;
+    d.minimalMargin = false;
+    // 19. The main window in the middle of the screen.
+    form.moveTo(env_.screen.width / 2 - form.bounds().width / 2,
+                env_.screen.height / 2 - form.bounds().height / 2);
+    // 22. The frame colour.
+    d.frameColor = 0;
+    f.showFrameColor();
+    // 23. The drawing area before any millimetre becomes a pixel.
+    d.sizeMm = f.SpinEdit1.value();
+    // 24. Frame and outline values.
+    d.frameCountCopy = 40;
+    d.frameLine1Mm = 0.4;
+    d.frameGapMm = 0.4;
+    d.frameLine2Mm = 0.2;
+    d.frameThicknessMmCopy = 1.5;
+    d.radiusMm = 19;
+    // 25. The boxes of the outline and the frame; their handlers store the
+    //     radii and draw the frame sample.
+    f.Edit6.setText(formatDecimal(d.radiusMm));
+    f.Edit7.setText(formatDecimal(d.radiusMm));
+    f.Edit4.setText(formatDecimal(1.5));
+    f.Edit5.setText("40");
+    f.UpDown5.setPosition(40);
+    f.Edit1.setText(formatDecimal(0.4));
+    f.Edit2.setText(formatDecimal(0.2));
+    f.Edit3.setText(formatDecimal(0.4));
+    // 26. The outline is a fixed circle.
+    d.outlineSet = true;
+    d.cornerCount = f.spinedit2.value();
+    d.outlineKind = TOutlineKind::Circle;
+    d.editorRadiusPx = mmtop(d, 150, d.radiusMm);
+    // 27. The schematic, a preview request, the status bar, the sheet.
+    f.clearform();
+    f.showform();
+    showr();
+    StatusBar1.setText("");
+    f.sform.setCursor(CursorShape::Arrow);
+    r.showcr();
+}
+
+}  // namespace velund
