@@ -3,26 +3,15 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/pixels/picture_file.h"
 #include "center/picture_loading.h"
-#include "platform/pixels/uncolor.h"
-#include "outline/shapes.h"
+#include "controls/user_input.h"
 #include "platform/system/file_io.h"
+#include "platform/text/numbers.h"
 #include "platform/text/rtf.h"
 
 namespace velund::cli {
 
 namespace {
-
-// The frame picture as the frame settings load it: every pixel with a red,
-// green or blue value of 128 or less becomes ink.
-Bitmap loadFramePicture(const std::string& path) {
-    try {
-        return inkMask(readPictureFile(path), 128);
-    } catch (const std::exception& e) {
-        throw UsageError("cannot read frame picture " + path + ": " + e.what());
-    }
-}
 
 RichTextDocument loadRtf(const std::string& path) {
     try {
@@ -53,44 +42,29 @@ std::optional<RichTextDocument> documentFor(const std::vector<std::string>& line
     return std::nullopt;
 }
 
-void applyShape(const ShapeOption& s, TSealDesign& d) {
-    d.outlineSet = true;
-    d.polylineDrawing = false;
-    d.polylineOpenSegment = false;
-    switch (s.kind) {
-        case ShapeOption::Kind::Circle:
-            d.outlineKind = TOutlineKind::Circle;
-            d.radiusMm = d.radiusXMm = d.radiusYMm = s.radiusMm;
-            break;
-        case ShapeOption::Kind::Ellipse:
-            d.outlineKind = TOutlineKind::Ellipse;
-            d.radiusXMm = s.radiusXMm;
-            d.radiusYMm = s.radiusYMm;
-            break;
-        case ShapeOption::Kind::Rectangle:
-            d.outlineKind = TOutlineKind::Rectangle;
-            d.radiusXMm = s.radiusXMm;
-            d.radiusYMm = s.radiusYMm;
-            buildRectangle(d, s.radiusXMm, s.radiusYMm);
-            break;
-        case ShapeOption::Kind::Polygon:
-            d.outlineKind = TOutlineKind::Polygon;
-            d.cornerCount = s.corners;
-            d.radiusMm = d.radiusXMm = d.radiusYMm = s.radiusMm;
-            // As when the polygon is placed with the mouse: the ring starts at the
-            // corner opposite the top, so a row's lower line lies under the bottom.
-            buildRegularPolygon(d, s.corners, s.radiusMm, s.corners / 2);
-            break;
-        case ShapeOption::Kind::Polyline:
-            d.outlineKind = TOutlineKind::Polyline;
-            setPolyline(d, s.points);
-            break;
-    }
+std::string number(double v) {
+    return formatDecimal(v);
 }
 
-}  // namespace
+// A press, a move and a release of the left button on the schematic at
+// (x, y): the shape being placed follows the mouse, then is fixed there.
+void clickSchematic(FormPage& page, int x, int y, MouseButton button = MouseButton::Left) {
+    MouseEvent move{x, y, MouseButton::Left, {}};
+    page.sform.mouseMove(move);
+    MouseEvent press{x, y, button, {}};
+    press.state.left = button == MouseButton::Left;
+    press.state.right = button == MouseButton::Right;
+    page.sform.mouseDown(press);
+    page.sform.mouseUp(MouseEvent{x, y, button, {}});
+}
 
-void setPolyline(TSealDesign& design, const std::vector<ShapeOption::PointMm>& points) {
+// A distinct point of the schematic for every click of a polyline entry.
+void pointOf(int k, int& x, int& y) {
+    x = 5 + k % 140;
+    y = 5 + k / 140;
+}
+
+void placePolyline(FormPage& page, const std::vector<ShapeOption::PointMm>& points) {
     std::vector<ShapeOption::PointMm> ring = points;
     if (ring.size() >= 2) {
         const auto& first = ring.front();
@@ -98,20 +72,86 @@ void setPolyline(TSealDesign& design, const std::vector<ShapeOption::PointMm>& p
         if (std::abs(first.x - last.x) + std::abs(first.y - last.y) >= 0.0001)
             ring.push_back(first);
     }
-    int n = 0;
-    for (std::size_t i = 0; i + 1 < ring.size() && n < 999; ++i) {
-        ++n;
-        design.segments[n] = {ring[i].x, ring[i].y, ring[i + 1].x, ring[i + 1].y};
+    const int segments = ring.size() >= 2 ? static_cast<int>(ring.size()) - 1 : 0;
+    page.SpeedButton4.click();
+    // One left click starts each segment and one more ends the last; the
+    // right click then drops the rubber band.
+    for (int k = 0; k <= segments && segments > 0; ++k) {
+        int x, y;
+        pointOf(k, x, y);
+        clickSchematic(page, x, y);
     }
-    design.segmentCount = n;
+    if (segments > 0) {
+        int x, y;
+        pointOf(segments, x, y);
+        clickSchematic(page, x, y, MouseButton::Right);
+    }
+    // Then every segment gets its coordinates typed in.
+    for (int s = 1; s <= segments; ++s) {
+        page.spinedit2.setValue(s);
+        const auto& a = ring[static_cast<std::size_t>(s - 1)];
+        const auto& b = ring[static_cast<std::size_t>(s)];
+        page.Edit6.setText(number(a.x));
+        page.Edit7.setText(number(a.y));
+        page.Edit8.setText(number(b.x));
+        page.Edit9.setText(number(b.y));
+    }
 }
 
-void applyOptions(const Options& o, TSealDesign& d, TSealTexts& texts) {
-    // Read files first, so a failure leaves the design untouched.
-    Bitmap framePicture;
-    if (o.framePictures && !o.framePictures->bmpPath.empty()) {
-        framePicture = loadFramePicture(o.framePictures->bmpPath);
+void placeShape(FormPage& page, const ShapeOption& s) {
+    constexpr int kCentre = FormPage::kSchematicSide / 2;
+    switch (s.kind) {
+        case ShapeOption::Kind::Circle:
+            page.SpeedButton7.click();
+            clickSchematic(page, kCentre + 40, kCentre);
+            page.Edit6.setText(number(s.radiusMm));
+            break;
+        case ShapeOption::Kind::Ellipse:
+            page.SpeedButton6.click();
+            clickSchematic(page, kCentre + 40, kCentre + 30);
+            page.Edit6.setText(number(s.radiusXMm));
+            page.Edit7.setText(number(s.radiusYMm));
+            break;
+        case ShapeOption::Kind::Rectangle:
+            page.SpeedButton8.click();
+            clickSchematic(page, kCentre + 40, kCentre + 30);
+            page.Edit6.setText(number(s.radiusXMm));
+            page.Edit7.setText(number(s.radiusYMm));
+            break;
+        case ShapeOption::Kind::Polygon:
+            page.SpeedButton5.click();
+            page.spinedit2.setValue(s.corners);
+            clickSchematic(page, kCentre + 40, kCentre);
+            page.Edit6.setText(number(s.radiusMm));
+            break;
+        case ShapeOption::Kind::Polyline:
+            placePolyline(page, s.points);
+            break;
     }
+}
+
+void requireWithin(long long value, long long min, long long max, const std::string& option,
+                   const std::string& unit) {
+    if (value < min || value > max)
+        throw UsageError(option + " must be " + std::to_string(min) + " to " + std::to_string(max) +
+                         unit);
+}
+
+}  // namespace
+
+void actAsUser(CliServices& services, const std::string& option,
+               const std::function<void()>& actions) {
+    services.messages.shown.clear();
+    runUserAction(services.messages, actions);
+    if (!services.messages.shown.empty())
+        throw UsageError(option + ": " + services.messages.shown.front());
+}
+
+void applyOptions(const Options& o, MainWindow& w, CliServices& services) {
+    FormPage& form = w.formPage;
+    RasterPage& raster = w.rasterPage;
+
+    // Read the text files first, so a failure leaves everything as it was.
     const TextOptions& t = o.text;
     CharFormat edge;
     edge.fontName = t.font;
@@ -126,6 +166,7 @@ void applyOptions(const Options& o, TSealDesign& d, TSealTexts& texts) {
     auto centerLines = documentFor(t.center, t.rtfCenter, centre);
 
     // Centre pictures go into a copy, so that a file that fails leaves all as it was.
+    TSealDesign& d = w.design;
     OneBasedArray<TCenterPicture, kCenterPictureCount> pictures = d.pictures;
     if (!t.pictures.empty()) {
         TSealDesign scratch;
@@ -148,7 +189,6 @@ void applyOptions(const Options& o, TSealDesign& d, TSealTexts& texts) {
         }
         pictures = scratch.pictures;
     }
-
     if (t.firstPictureSize) {
         TCenterPicture& first = pictures[1];
         first.widthPct = *t.firstPictureSize->widthPct;
@@ -157,34 +197,64 @@ void applyOptions(const Options& o, TSealDesign& d, TSealTexts& texts) {
         first.offsetYMm = t.firstPictureSize->offsetYMm;
     }
     d.pictures = std::move(pictures);
-    if (upper) texts.upperRows = std::move(*upper);
-    if (lower) texts.lowerRows = std::move(*lower);
-    if (centerLines) texts.centerLines = std::move(*centerLines);
-    if (t.mmPerPt) d.edgeMmPerPt = *t.mmPerPt;
-    if (t.centerMmPerPt) d.centerMmPerPt = *t.centerMmPerPt;
-    if (t.splitSides) d.splitBySides = true;
-    if (t.noAutoDistribution) d.autoDistribution = false;
     if (t.noPicture) {
         for (int i = 1; i <= kCenterPictureCount; ++i)
             d.pictures[i].inCenter = false;
     }
-    if (o.areaMm) d.sizeMm = *o.areaMm;
-    if (o.shape) applyShape(*o.shape, d);
+
+    // Texts: the editors take the lines as if pasted.
+    if (upper) w.Editor1.setDocument(std::move(*upper));
+    if (lower) w.Editor2.setDocument(std::move(*lower));
+    if (centerLines) w.editorc.setDocument(std::move(*centerLines));
+    if (t.mmPerPt) d.edgeMmPerPt = *t.mmPerPt;
+    if (t.centerMmPerPt) d.centerMmPerPt = *t.centerMmPerPt;
+    if (t.splitSides) d.splitBySides = true;
+    if (t.noAutoDistribution) d.autoDistribution = false;
+
+    if (o.areaMm) {
+        requireWithin(*o.areaMm, form.SpinEdit1.min(), form.SpinEdit1.max(), "--area", " mm");
+        actAsUser(services, "--area", [&] { form.SpinEdit1.setValue(*o.areaMm); });
+    }
+    if (o.shape) actAsUser(services, "--shape", [&] { placeShape(form, *o.shape); });
     if (o.frameLines) {
-        d.frameOfPictures = false;
-        d.frameLine1Mm = o.frameLines->line1Mm;
-        d.frameGapMm = o.frameLines->gapMm;
-        d.frameLine2Mm = o.frameLines->line2Mm;
+        actAsUser(services, "--frame", [&] {
+            form.CheckBox1.setChecked(false);
+            form.Edit1.setText(number(o.frameLines->line1Mm));
+            form.Edit3.setText(number(o.frameLines->gapMm));
+            form.Edit2.setText(number(o.frameLines->line2Mm));
+        });
     }
     if (o.framePictures) {
-        d.frameOfPictures = true;
-        d.pictureFrame.count = o.framePictures->count;
-        d.pictureFrame.thicknessMm = o.framePictures->thicknessMm;
-        if (!framePicture.empty()) d.framePicture = std::move(framePicture);
+        actAsUser(services, "--frame-pictures", [&] {
+            form.CheckBox1.setChecked(true);
+            form.Edit5.setText(std::to_string(o.framePictures->count));
+            form.Edit4.setText(number(o.framePictures->thicknessMm));
+            if (!o.framePictures->bmpPath.empty()) {
+                services.files.answers.push_back(o.framePictures->bmpPath);
+                form.SpeedButton2.click();
+            }
+        });
     }
-    if (o.uniform) d.pictureFrame.uniform = *o.uniform;
-    if (o.perSide) d.pictureFrame.perSide = *o.perSide;
-    if (o.inkColor) d.inkColor = *o.inkColor;
+    if (o.uniform) actAsUser(services, "--uniform", [&] { form.CheckBox2.setChecked(*o.uniform); });
+    if (o.perSide)
+        actAsUser(services, "--per-side", [&] { form.CheckBox7.setChecked(*o.perSide); });
+    if (o.inkColor) {
+        actAsUser(services, "--ink", [&] {
+            raster.TrackBar2.setPosition(static_cast<int>(*o.inkColor & 0xFF));
+            raster.TrackBar3.setPosition(static_cast<int>((*o.inkColor >> 8) & 0xFF));
+            raster.TrackBar4.setPosition(static_cast<int>((*o.inkColor >> 16) & 0xFF));
+        });
+    }
+    requireWithin(o.sizePx, raster.UpDown22.min(), raster.UpDown22.max(), "--size", " pixels");
+    actAsUser(services, "--size", [&] { raster.Edit13.setText(std::to_string(o.sizePx)); });
+    requireWithin(o.correctionLines, raster.UpDown40.min(), raster.UpDown40.max(), "--lines", "");
+    requireWithin(o.tolerancePx, raster.UpDown41.min(), raster.UpDown41.max(), "--tolerance",
+                  " pixels");
+    actAsUser(services, "--lines", [&] {
+        raster.Edit17.setText(std::to_string(o.correctionLines));
+        raster.Edit18.setText(std::to_string(o.tolerancePx));
+        raster.CheckBox17.setChecked(o.ghosted);
+    });
 }
 
 }  // namespace velund::cli

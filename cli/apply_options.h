@@ -1,20 +1,26 @@
-// Turns the command-line options into changes of a seal design.
+// Turns the command-line options into what a user would do in the window:
+// pressing buttons, placing the outline on the schematic, typing into boxes,
+// choosing files in the open dialog. The window's handlers then store the
+// values, so the command line and the window cannot drift apart.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "cli/cli_services.h"
 #include "cli/options.h"
-#include "model/seal_design.h"
-#include "model/seal_texts.h"
+#include "shell/main_window.h"
 
 namespace velund::cli {
 
-// Applies every option that is set; the rest of the design and the texts stay
-// as they are. A file that cannot be read (picture, RTF) raises UsageError
-// naming the file and the reason; the design and the texts are then unchanged.
-void applyOptions(const Options& options, TSealDesign& design, TSealTexts& texts);
+// Runs the user's actions for one option. A failure of a handler, or a
+// message box it shows, becomes a UsageError that names the option.
+void actAsUser(CliServices& services, const std::string& option,
+               const std::function<void()>& actions);
 
-// Segments of a closed polyline through the points: one segment between each
-// pair of neighbours, and a closing one back to the first point unless the
-// last point already is the first.
-void setPolyline(TSealDesign& design, const std::vector<ShapeOption::PointMm>& points);
+// Applies every option that shapes the design, in a fixed order: files first
+// (so a file that cannot be read changes nothing), then texts, outline,
+// frame and ink. Raises UsageError naming the option and the reason.
+void applyOptions(const Options& options, MainWindow& window, CliServices& services);
 
 }  // namespace velund::cli

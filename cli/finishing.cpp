@@ -1,58 +1,95 @@
 #include "cli/finishing.h"
 
-#include "platform/pixels/canvas.h"
-#include "raster/correction.h"
-#include "raster/negative_mirror.h"
-#include "raster/rotation.h"
+#include <algorithm>
+#include <string>
+
+#include "cli/apply_options.h"
 
 namespace velund::cli {
 
-void applyFinishing(const Options& o, Bitmap& raster, Color& ink, RandomGenerator& random,
-                    ProgressReporter& progress) {
-    const int w = raster.width(), h = raster.height();
-    if (w == 0 || h == 0) return;
-    progress.setEnabled(true);
-    for (const FinishStep& step : o.finishing) {
-        switch (step.kind) {
-            case FinishStep::Kind::Blur:
-            case FinishStep::Kind::Inaccuracy: {
-                const Point t = directionTarget(static_cast<Direction>(step.direction), w, h);
-                correctionRun(raster, t.x, t.y, o.correctionLines,
-                              step.kind == FinishStep::Kind::Blur, o.tolerancePx, ink, random,
-                              &progress);
-                break;
-            }
-            case FinishStep::Kind::AutoCorrection: {
-                const AutoCorrectionTargets t = chooseAutoCorrectionTargets(w, h, random);
-                correctionRun(raster, t.blur.x, t.blur.y, o.correctionLines, true, o.tolerancePx,
-                              ink, random, &progress);
-                correctionRun(raster, t.inaccuracy.x, t.inaccuracy.y, o.correctionLines, false,
-                              o.tolerancePx, ink, random, &progress);
-                break;
-            }
-            case FinishStep::Kind::Fill: {
-                Canvas canvas(raster);
-                canvas.setBrushColor(ink);
-                canvas.floodFill(step.x, step.y, raster.pixel(step.x, step.y));
-                break;
-            }
-            case FinishStep::Kind::Rotate:
-                if (o.ghosted) {
-                    rotateGhosted(raster, step.angle, random, &progress);
-                } else {
-                    rotatePlain(raster, step.angle, &progress);
-                }
-                break;
-            case FinishStep::Kind::Negative:
-                negative(raster, &progress);
-                break;
-            case FinishStep::Kind::Mirror:
-                mirror(raster, &progress);
-                break;
-        }
-        progress.clear();
+namespace {
+
+// The direction buttons in reading order, top-left to bottom-right.
+SpeedButton& directionButton(RasterPage& page, int direction) {
+    SpeedButton* buttons[9] = {&page.SpeedButton27, &page.SpeedButton26, &page.SpeedButton25,
+                               &page.SpeedButton24, &page.SpeedButton23, &page.SpeedButton22,
+                               &page.SpeedButton21, &page.SpeedButton20, &page.SpeedButton19};
+    return *buttons[std::clamp(direction, 0, 8)];
+}
+
+// A click in the fill mode on raster pixel (x, y): the view zoomed in and
+// scrolled so that the pixel lies in its window.
+void fillAt(RasterPage& page, int x, int y) {
+    page.ComboBox2.select(1);  // "Заливка"
+    if (!page.SpeedButton17.down()) page.SpeedButton17.click();
+    page.ScrollBar1.setPosition(x - kViewWindow / 2);
+    page.ScrollBar2.setPosition(y - kViewWindow / 2);
+    const MouseEvent at{
+        x - page.ScrollBar1.position(), y - page.ScrollBar2.position(), MouseButton::Left, {}};
+    MouseEvent press = at;
+    press.state.left = true;
+    page.Image5.mouseDown(press);
+    page.Image5.mouseUp(at);
+}
+
+const char* optionName(FinishStep::Kind kind) {
+    switch (kind) {
+        case FinishStep::Kind::Blur:
+            return "--blur";
+        case FinishStep::Kind::Inaccuracy:
+            return "--inaccuracy";
+        case FinishStep::Kind::AutoCorrection:
+            return "--auto-correction";
+        case FinishStep::Kind::Fill:
+            return "--fill";
+        case FinishStep::Kind::Rotate:
+            return "--rotate";
+        case FinishStep::Kind::Negative:
+            return "--negative";
+        case FinishStep::Kind::Mirror:
+            return "--mirror";
     }
-    progress.setEnabled(false);
+    return "finishing";
+}
+
+}  // namespace
+
+void createRaster(MainWindow& window, CliServices& services) {
+    actAsUser(services, "render", [&] { window.rasterPage.SpeedButton3.click(); });
+}
+
+void applyFinishing(const Options& o, MainWindow& window, CliServices& services) {
+    RasterPage& page = window.rasterPage;
+    for (const FinishStep& step : o.finishing) {
+        actAsUser(services, optionName(step.kind), [&] {
+            switch (step.kind) {
+                case FinishStep::Kind::Blur:
+                    page.SpeedButton28.click();
+                    directionButton(page, step.direction).click();
+                    break;
+                case FinishStep::Kind::Inaccuracy:
+                    page.SpeedButton29.click();
+                    directionButton(page, step.direction).click();
+                    break;
+                case FinishStep::Kind::AutoCorrection:
+                    page.SpeedButton31.click();
+                    break;
+                case FinishStep::Kind::Fill:
+                    fillAt(page, step.x, step.y);
+                    break;
+                case FinishStep::Kind::Rotate:
+                    page.Edit14.setText(std::to_string(step.angle));
+                    page.SpeedButton30.click();
+                    break;
+                case FinishStep::Kind::Negative:
+                    page.SpeedButton34.click();
+                    break;
+                case FinishStep::Kind::Mirror:
+                    page.SpeedButton40.click();
+                    break;
+            }
+        });
+    }
 }
 
 }  // namespace velund::cli

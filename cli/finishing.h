@@ -1,16 +1,19 @@
-// The finishing tools of the command line, applied to the rendered raster in
-// the order given.
+// The finishing tools of the command line, in the order given, as a user
+// applies them on the page "Создание и редактирование": "Создать" first,
+// then the mode and direction buttons, "Авто. кор.", a click in the fill
+// mode on the zoomed view, the angle box and "Повернуть", "Негатив",
+// "Зеркало".
 #pragma once
 
+#include "cli/cli_services.h"
 #include "cli/options.h"
-#include "platform/pixels/bitmap.h"
-#include "platform/system/progress.h"
-#include "platform/system/random.h"
+#include "shell/main_window.h"
 
 namespace velund::cli {
 
-// `ink` is the design's ink colour: fills use it, blur lines may change it.
-void applyFinishing(const Options& options, Bitmap& raster, Color& ink, RandomGenerator& random,
-                    ProgressReporter& progress);
+// "Создать": renders the raster at the size box's value.
+void createRaster(MainWindow& window, CliServices& services);
+
+void applyFinishing(const Options& options, MainWindow& window, CliServices& services);
 
 }  // namespace velund::cli

@@ -1,4 +1,8 @@
 // velund-render: renders a seal at full resolution and writes it as PNG or BMP.
+//
+// The program drives the designer's window model as a user would: the
+// options press buttons, place the outline and type into boxes, "Создать"
+// renders the raster, the finishing tools are the page's buttons.
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,14 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "center/startup_picture.h"
 #include "cli/apply_options.h"
+#include "cli/cli_services.h"
 #include "cli/finishing.h"
 #include "cli/options.h"
 #include "cli/progress_bar.h"
+#include "model/render_pipeline.h"
 #include "platform/pixels/bmp.h"
 #include "platform/pixels/png_writer.h"
-#include "shell/seal_renderer.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -37,48 +42,60 @@ int main(int argc, char** argv) {
     using namespace velund::cli;
 
     Options options;
-    TSealDesign design = loadStartupDesign();
-    TSealTexts texts = startupTexts();
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-        if (options.help) {
-            std::fputs(usageText().c_str(), stdout);
-            return 0;
-        }
-        if (!options.designPath.empty()) {
-            throw UsageError("cannot read " + options.designPath +
-                             ": parameter files are not supported by this version");
-        }
-        applyOptions(options, design, texts);
     } catch (const UsageError& e) {
         return usageError(e.what());
     }
+    if (options.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (!options.designPath.empty()) {
+        return usageError("cannot read " + options.designPath +
+                          ": parameter files are not supported by this version");
+    }
 
-    if (!outlineReady(design)) return failure("Установите форму!");
+    // The window model, headless: its timers never run, numbers use '.'.
+    CliServices services;
+    SteadyClock clock;
+    ClockTimers timers(clock);
+    WindowEnvironment env(services.services, timers);
+    env.decimalSeparator = '.';
+    env.seed = options.seed;
+    std::optional<MainWindow> window;
+    try {
+        window.emplace(env);
+        window->FormCreate();
+        applyOptions(options, *window, services);
+    } catch (const UsageError& e) {
+        return usageError(e.what());
+    } catch (const std::exception& e) {
+        return failure(e.what());
+    }
+
+    if (!outlineReady(window->design)) return failure("Установите форму!");
 
     std::optional<ProgressBar> bar;
-    if (!options.quiet && isatty(STDERR_FILENO)) bar.emplace(stderr);
-    SealRenderer seal(design, texts, [&](const std::string& text) {
-        if (bar) bar->show(text);
-    });
+    if (!options.quiet && isatty(STDERR_FILENO)) {
+        bar.emplace(stderr);
+        window->StatusBar1.addObserver([&] { bar->show(window->StatusBar1.text()); });
+    }
 
-    Bitmap raster(options.sizePx, options.sizePx, PixelFormat::Rgb16);
     try {
-        seal.render(raster, true);
-        RandomGenerator random;
-        if (options.seed) {
-            random.seed(*options.seed);
-        } else {
-            random.seedFromClock();
-        }
-        applyFinishing(options, raster, design.inkColor, random, seal.reporter());
+        createRaster(*window, services);
+        applyFinishing(options, *window, services);
         if (bar) bar->finish();
+        const Bitmap& raster = window->rasterPage.raster();
         if (options.format == OutputFormat::Png) {
             writePngFile(raster, options.outputPath);
         } else {
             writeBmpFile(options.outputPath, raster,
                          options.bmpBits == 24 ? BmpDepth::Bits24 : BmpDepth::Bits16);
         }
+    } catch (const UsageError& e) {
+        if (bar) bar->finish();
+        return failure(e.what());
     } catch (const std::exception& e) {
         if (bar) bar->finish();
         return failure(options.outputPath + ": " + e.what());

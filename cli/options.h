@@ -59,7 +59,7 @@ struct TextOptions {
     std::optional<double> mmPerPt, centerMmPerPt;
     bool splitSides = false;
     bool noAutoDistribution = false;
-    std::vector<PictureOption> pictures;  // at most five; the first replaces the emblem
+    std::vector<PictureOption> pictures;            // at most five; the first replaces the emblem
     std::optional<PictureOption> firstPictureSize;  // size and offset of picture 1 (no path)
     bool noPicture = false;
 };

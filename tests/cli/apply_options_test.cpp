@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/pixels/bmp.h"
+#include "platform/system/temp_folder.h"
+#include "platform/text/numbers.h"
 
 namespace velund::cli {
 namespace {
@@ -15,52 +18,75 @@ Options parse(std::vector<std::string> args) {
     return parseOptions(args);
 }
 
-TEST(ApplyOptions, ShapesSetTheOutline) {
-    TSealDesign d = startupDesign();
-    TSealTexts texts = startupTexts();
-    applyOptions(parse({"--shape", "ellipse:20,12", "--area", "50"}), d, texts);
+// A started window as velund-render makes it, and a private folder for the
+// files a test writes.
+struct CliWindow : ::testing::Test {
+    char savedSeparator = decimalSeparator();
+    CliServices services;
+    ManualClock clock;
+    ClockTimers timers{clock};
+    TempFolder folder;
+    std::unique_ptr<MainWindow> window = [this] {
+        WindowEnvironment env(services.services, timers);
+        env.decimalSeparator = '.';
+        env.seed = 1;
+        auto w = std::make_unique<MainWindow>(env);
+        w->FormCreate();
+        return w;
+    }();
+    TSealDesign& d = window->design;
+    TSealTexts& texts = window->texts;
+
+    ~CliWindow() override {
+        window.reset();
+        setDecimalSeparator(savedSeparator);
+    }
+    void apply(std::vector<std::string> args) {
+        applyOptions(parse(std::move(args)), *window, services);
+    }
+};
+
+TEST_F(CliWindow, ShapesSetTheOutline) {
+    apply({"--shape", "ellipse:20,12", "--area", "50"});
     EXPECT_EQ(d.outlineKind, TOutlineKind::Ellipse);
     EXPECT_EQ(d.radiusXMm, 20);
     EXPECT_EQ(d.radiusYMm, 12);
     EXPECT_EQ(d.sizeMm, 50);
 
-    applyOptions(parse({"--shape", "polygon:6,18"}), d, texts);
+    apply({"--shape", "polygon:6,18"});
     EXPECT_EQ(d.outlineKind, TOutlineKind::Polygon);
     EXPECT_EQ(d.segmentCount, 6);
-    // The ring starts at the bottom corner, as a polygon placed with the mouse.
+    // A typed radius builds the ring from the top corner, as in the window.
     EXPECT_NEAR(d.segments[1].x1, 0, 1e-9);
-    EXPECT_NEAR(d.segments[1].y1, 18, 1e-9);
+    EXPECT_NEAR(d.segments[1].y1, -18, 1e-9);
+    EXPECT_EQ(window->registry.get<EntryBox>("Edit6").text(), "18");
 
-    applyOptions(parse({"--shape", "rect:10,5"}), d, texts);
+    apply({"--shape", "rect:10,5"});
     EXPECT_EQ(d.outlineKind, TOutlineKind::Rectangle);
     EXPECT_EQ(d.segmentCount, 4);
     EXPECT_EQ(d.segments[1].x1, -10);
     EXPECT_EQ(d.segments[1].y1, -5);
 }
 
-TEST(ApplyOptions, PolylineIsClosedOnce) {
-    TSealDesign d = startupDesign();
-    TSealTexts texts = startupTexts();
-    applyOptions(parse({"--shape", "polyline:-10,-5;10,-5;0,8"}), d, texts);
+TEST_F(CliWindow, PolylineIsClosedOnce) {
+    apply({"--shape", "polyline:-10,-5;10,-5;0,8"});
     EXPECT_EQ(d.outlineKind, TOutlineKind::Polyline);
     ASSERT_EQ(d.segmentCount, 3);
     EXPECT_EQ(d.segments[3].x2, -10);
     EXPECT_EQ(d.segments[3].y2, -5);
-    applyOptions(parse({"--shape", "polyline:-10,-5;10,-5;0,8;-10,-5"}), d, texts);
+    apply({"--shape", "polyline:-10,-5;10,-5;0,8;-10,-5"});
     EXPECT_EQ(d.segmentCount, 3);  // already closed: no extra segment
 }
 
-TEST(ApplyOptions, FrameAndColour) {
-    TSealDesign d = startupDesign();
-    TSealTexts texts = startupTexts();
-    applyOptions(parse({"--frame", "0.5,0.3,0.1", "--ink", "FF8000", "--per-side"}), d, texts);
+TEST_F(CliWindow, FrameAndColour) {
+    apply({"--frame", "0.5,0.3,0.1", "--ink", "FF8000", "--per-side"});
     EXPECT_FALSE(d.frameOfPictures);
     EXPECT_EQ(d.frameLine1Mm, 0.5);
     EXPECT_EQ(d.frameGapMm, 0.3);
     EXPECT_EQ(d.frameLine2Mm, 0.1);
     EXPECT_EQ(d.inkColor, 0x0080FFu);
     EXPECT_TRUE(d.pictureFrame.perSide);
-    applyOptions(parse({"--frame-pictures", "12,2", "--no-uniform"}), d, texts);
+    apply({"--frame-pictures", "12,2", "--no-uniform"});
     EXPECT_TRUE(d.frameOfPictures);
     EXPECT_EQ(d.pictureFrame.count, 12);
     EXPECT_EQ(d.pictureFrame.thicknessMm, 2);
@@ -68,17 +94,14 @@ TEST(ApplyOptions, FrameAndColour) {
     EXPECT_EQ(d.framePicture.width(), 50);  // the built-in triangle stays
 }
 
-TEST(ApplyOptions, FramePictureFromAFileBecomesAnInkMask) {
-    const auto path = std::filesystem::temp_directory_path() / "velund-cli-frame-test.bmp";
+TEST_F(CliWindow, FramePictureFromAFileBecomesAnInkMask) {
+    const auto path = folder.file("frame.bmp");
     Bitmap picture(3, 1, PixelFormat::Rgb32);
     picture.setPixel(0, 0, rgb(200, 128, 200));  // one channel at 128: ink
     picture.setPixel(1, 0, rgb(129, 129, 129));  // all above 128: paper
     picture.setPixel(2, 0, rgb(10, 250, 250));
     writeBmpFile(path, picture, BmpDepth::Bits24);
-    TSealDesign d = startupDesign();
-    TSealTexts texts = startupTexts();
-    applyOptions(parse({"--frame-pictures", "40,1.5," + path.string()}), d, texts);
-    std::filesystem::remove(path);
+    apply({"--frame-pictures", "40,1.5," + path.string()});
     ASSERT_EQ(d.framePicture.width(), 3);
     EXPECT_TRUE(d.framePicture.isMono());
     EXPECT_EQ(d.framePicture.pixel(0, 0), kBlack);
@@ -86,45 +109,40 @@ TEST(ApplyOptions, FramePictureFromAFileBecomesAnInkMask) {
     EXPECT_EQ(d.framePicture.pixel(2, 0), kBlack);
 }
 
-TEST(ApplyOptions, UnreadablePictureLeavesTheDesignAlone) {
-    TSealDesign d = startupDesign();
-    TSealTexts texts = startupTexts();
-    const TSealDesign before = d;
-    EXPECT_THROW(applyOptions(parse({"--shape", "circle:10", "--frame-pictures",
-                                     "40,1.5,/nonexistent/frame.bmp"}),
-                              d, texts),
-                 UsageError);
-    EXPECT_EQ(d, before);
-    EXPECT_THROW(
-        applyOptions(parse({"--upper", "A", "--rtf-lower", "/nonexistent/rows.rtf"}), d, texts),
-        UsageError);
-    EXPECT_EQ(texts, startupTexts());
+TEST_F(CliWindow, UnreadableFilesAreUsageErrorsAndChangeNothingTheyLoad) {
+    const Bitmap framePicture = d.framePicture;
+    try {
+        apply({"--frame-pictures", "40,1.5,/nonexistent/frame.bmp"});
+        FAIL();
+    } catch (const UsageError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("--frame-pictures: ", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(d.framePicture, framePicture);
+    EXPECT_THROW(apply({"--upper", "A", "--rtf-lower", "/nonexistent/rows.rtf"}), UsageError);
+    EXPECT_TRUE(texts.upperRows.empty());
 }
 
-TEST(ApplyOptions, TextsBecomeDocumentLines) {
-    TSealDesign d = startupDesign();
-    TSealTexts texts = startupTexts();
-    applyOptions(parse({"--upper",
-                        "ОБЩЕСТВО",
-                        "--upper",
-                        "Row 2 ★",
-                        "--lower",
-                        "* МОСКВА *",
-                        "--font",
-                        "Times New Roman",
-                        "--font-size",
-                        "12",
-                        "--bold",
-                        "--center",
-                        "ИНН 7701",
-                        "--center-size",
-                        "9",
-                        "--mm-per-pt",
-                        "0.25",
-                        "--split-sides",
-                        "--no-auto-distribution",
-                        "--no-picture"}),
-                 d, texts);
+TEST_F(CliWindow, TextsBecomeDocumentLines) {
+    apply({"--upper",
+           "ОБЩЕСТВО",
+           "--upper",
+           "Row 2 ★",
+           "--lower",
+           "* МОСКВА *",
+           "--font",
+           "Times New Roman",
+           "--font-size",
+           "12",
+           "--bold",
+           "--center",
+           "ИНН 7701",
+           "--center-size",
+           "9",
+           "--mm-per-pt",
+           "0.25",
+           "--split-sides",
+           "--no-auto-distribution",
+           "--no-picture"});
     ASSERT_EQ(texts.upperRows.lineCount(), 2);
     EXPECT_EQ(texts.upperRows.plainTextUtf8(), "ОБЩЕСТВО\nRow 2 ★");
     EXPECT_EQ(texts.lowerRows.plainTextUtf8(), "* МОСКВА *");
@@ -144,17 +162,14 @@ TEST(ApplyOptions, TextsBecomeDocumentLines) {
         EXPECT_FALSE(d.pictures[i].inCenter);
 }
 
-TEST(ApplyOptions, RtfRowsKeepTheirFormatting) {
-    const auto path = std::filesystem::temp_directory_path() / "velund-cli-rows-test.rtf";
+TEST_F(CliWindow, RtfRowsKeepTheirFormatting) {
+    const auto path = folder.file("rows.rtf");
     {
         std::ofstream out(path, std::ios::binary);
         out << "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}"
                "\\f0\\fs30 \\'c0\\b \\'c1\\par}";
     }
-    TSealDesign d = startupDesign();
-    TSealTexts texts = startupTexts();
-    applyOptions(parse({"--rtf-upper", path.string()}), d, texts);
-    std::filesystem::remove(path);
+    apply({"--rtf-upper", path.string()});
     EXPECT_EQ(texts.upperRows.plainTextUtf8(), "АБ");
     EXPECT_FALSE(texts.upperRows.formatAt(0).bold);
     EXPECT_TRUE(texts.upperRows.formatAt(1).bold);
@@ -167,16 +182,12 @@ TEST(ApplyOptions, RtfRowsKeepTheirFormatting) {
 namespace velund::cli {
 namespace {
 
-TEST(ApplyOptions, PicturesReplaceTheEmblemInOrder) {
-    const auto path = std::filesystem::temp_directory_path() / "velund-cli-picture-test.bmp";
+TEST_F(CliWindow, PicturesReplaceTheEmblemInOrder) {
+    const auto path = folder.file("picture.bmp");
     Bitmap picture(4, 2, PixelFormat::Rgb32);
     picture.setPixel(1, 1, rgb(20, 20, 20));
     writeBmpFile(path, picture, BmpDepth::Bits24);
-    TSealDesign d = startupDesign();
-    TSealTexts texts = startupTexts();
-    applyOptions(parse({"--picture", path.string() + ",80,40,1.5,-2", "--picture", path.string()}),
-                 d, texts);
-    std::filesystem::remove(path);
+    apply({"--picture", path.string() + ",80,40,1.5,-2", "--picture", path.string()});
     const TCenterPicture& first = d.pictures[1];
     ASSERT_EQ(first.bitmap.width(), 4);
     EXPECT_EQ(first.bitmap.pixel(1, 1), kBlack);
@@ -190,14 +201,14 @@ TEST(ApplyOptions, PicturesReplaceTheEmblemInOrder) {
     EXPECT_FALSE(d.pictures[3].inCenter);
     EXPECT_EQ(d.pictures[3].bitmap.width(), 125);  // still the emblem
 
-    applyOptions(parse({"--picture-size", "30,35,0,-3"}), d, texts);
+    apply({"--picture-size", "30,35,0,-3"});
     EXPECT_EQ(d.pictures[1].widthPct, 30);
     EXPECT_EQ(d.pictures[1].heightPct, 35);
     EXPECT_EQ(d.pictures[1].offsetYMm, -3);
     EXPECT_EQ(d.pictures[1].bitmap.width(), 4);  // the picture itself stays
 
     const TSealDesign before = d;
-    EXPECT_THROW(applyOptions(parse({"--picture", "/nonexistent/logo.bmp"}), d, texts), UsageError);
+    EXPECT_THROW(apply({"--picture", "/nonexistent/logo.bmp"}), UsageError);
     EXPECT_EQ(d, before);
 }
 

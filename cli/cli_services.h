@@ -1,0 +1,70 @@
+// The platform services as velund-render gives them to the main window: a
+// message box is collected (the command that caused it fails with its
+// text), the open dialog answers with the file the command line named, and
+// the dialogs nobody opens on the command line cancel.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/services.h"
+
+namespace velund::cli {
+
+struct CollectedMessages : MessageSink {
+    std::vector<std::string> shown;
+    void show(const std::string& text) override { shown.push_back(text); }
+};
+
+// Answers the next open dialog with the queued path.
+struct AnsweringFileDialogs : FileDialogs {
+    std::deque<std::string> answers;
+    std::optional<std::string> openFile(const std::string&) override { return next(); }
+    std::optional<std::string> saveFile(const std::string&, bool) override { return next(); }
+
+  private:
+    std::optional<std::string> next() {
+        if (answers.empty()) return std::nullopt;
+        std::string path = answers.front();
+        answers.pop_front();
+        return path;
+    }
+};
+
+struct CancellingDialogs : ColorDialog, FontDialog, PrintDialog {
+    std::optional<Color> choose(Color) override { return std::nullopt; }
+    std::optional<FontChoice> choose(const FontChoice&) override { return std::nullopt; }
+    bool choosePrinter() override { return false; }
+};
+
+struct NoOpener : SystemOpener {
+    void open(const std::string&) override {}
+};
+
+struct MemoryClipboard : Clipboard {
+    std::map<std::string, std::string> content;
+    void setData(const std::vector<ClipboardItem>& items) override {
+        content.clear();
+        for (const auto& item : items)
+            content[item.mimeType] = item.bytes;
+    }
+    std::optional<std::string> data(const std::string& mimeType) const override {
+        auto it = content.find(mimeType);
+        if (it == content.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+struct CliServices {
+    CollectedMessages messages;
+    AnsweringFileDialogs files;
+    CancellingDialogs dialogs;
+    NoOpener opener;
+    MemoryClipboard clipboard;
+    Services services{messages, files, dialogs, dialogs, dialogs, opener, clipboard};
+};
+
+}  // namespace velund::cli
