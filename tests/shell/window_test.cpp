@@ -41,6 +41,7 @@ TEST_F(WindowFixture, ClosingThePreviewReleasesTheButtonOnlyAndEditsDrawNothing)
 
 TEST_F(WindowFixture, TenEditsRedrawThePreviewOnce250MsAfterTheLast) {
     MainWindow& w = *window;
+    w.FormCreate();
     w.SpeedButton35.click();
     int redraws = 0;
     Millis at = -1;
@@ -56,7 +57,7 @@ TEST_F(WindowFixture, TenEditsRedrawThePreviewOnce250MsAfterTheLast) {
             advance(99);
             clock.advance(1);
         }
-        w.showr();
+        w.userAction([&] { w.formPage.Edit1.setText(i % 2 ? "0.5" : "0.6"); });
         timers.runDue();
     }
     advance(2000);

@@ -1,0 +1,57 @@
+// Text that is not a number, typed into any box of the window: the
+// conversion error is shown, the design keeps every value, nothing crashes.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "tests/shell/window_fixture.h"
+
+namespace velund {
+namespace {
+
+using testing::WindowFixture;
+
+// Boxes whose text is not a number.
+const std::set<std::string> kTextBoxes = {"LabeledEdit8"};
+
+TEST_F(WindowFixture, NonNumericTextInAnyBoxShowsTheErrorAndKeepsTheDesign) {
+    window->FormCreate();
+    int boxes = 0;
+    for (Control* c : window->registry.all()) {
+        auto* box = dynamic_cast<EntryBox*>(c);
+        auto* spin = dynamic_cast<SpinEdit*>(c);
+        if ((!box && !spin) || kTextBoxes.count(c->name())) continue;
+        SCOPED_TRACE(c->name());
+        ++boxes;
+        const TSealDesign before = window->design;
+        messages().shown.clear();
+        EXPECT_FALSE(window->userAction([&] {
+            if (box) box->setText("abc");
+            if (spin) spin->setText("abc");
+        }));
+        ASSERT_EQ(messages().shown.size(), 1u);
+        EXPECT_NE(messages().shown[0].find("'abc'"), std::string::npos) << messages().shown[0];
+        EXPECT_TRUE(window->design == before);
+    }
+    EXPECT_GT(boxes, 10);  // the sweep reached the pages' boxes
+}
+
+TEST_F(WindowFixture, AbsurdNumbersInAnyBoxNeverCrash) {
+    window->FormCreate();
+    for (const char* text : {"1E308", "-1E308", "0", "-0", "2147483648", "1E-300"}) {
+        for (Control* c : window->registry.all()) {
+            auto* box = dynamic_cast<EntryBox*>(c);
+            if (!box || kTextBoxes.count(box->name())) continue;
+            SCOPED_TRACE(box->name() + " = " + text);
+            window->userAction([&] { box->setText(text); });
+        }
+    }
+    window->SpeedButton35.click();
+    window->rasterPage.Edit13.setText("250");
+    window->userAction([&] { window->rasterPage.SpeedButton3.click(); });
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace velund
