@@ -21,6 +21,8 @@
 #include <optional>
 #include <string>
 
+#include "center/center_page.h"
+#include "center/sub_picture_group.h"
 #include "controls/entry_box.h"
 #include "controls/form.h"
 #include "controls/image.h"
@@ -30,6 +32,8 @@
 #include "controls/rich_edit.h"
 #include "controls/speed_button.h"
 #include "controls/timer_control.h"
+#include "edgetext/row_parameters_page.h"
+#include "edgetext/rows_page.h"
 #include "model/page_context.h"
 #include "model/refresh_delay.h"
 #include "model/render_state.h"
@@ -91,11 +95,6 @@ class MainWindow {
     SpeedButton SpeedButton35;  // the preview switch
     SpeedButton SpeedButton42{"SpeedButton42", "W"};
 
-    // The three rich-text editors: upper and lower rows, centre.
-    RichEdit Editor1{"Editor1", texts.upperRows};
-    RichEdit Editor2{"Editor2", texts.lowerRows};
-    RichEdit editorc{"editorc", texts.centerLines};
-
     TimerControl Timer1;
     TimerControl Timer2;
 
@@ -152,6 +151,19 @@ class MainWindow {
     PageContext context_;
     bool notFirstPage_ = false;
     bool closed_ = false;
+
+  public:
+    // The pages, made over the context above. The sub-picture group sits on
+    // the "Форма" page.
+    RowsPage rowsPage{context_};
+    RowParametersPage rowParametersPage{context_};
+    CenterPage centerPage{context_};
+    SubPictureGroup subPictureGroup{context_};
+
+    // The three rich-text editors: upper and lower rows, centre.
+    RichEdit& Editor1 = rowsPage.Editor1;
+    RichEdit& Editor2 = rowsPage.Editor2;
+    RichEdit& editorc = centerPage.editorc;
 };
 
 }  // namespace velund
