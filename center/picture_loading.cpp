@@ -6,8 +6,12 @@
 namespace velund {
 
 void loadCenterPicture(TSealDesign& design, int n, const std::filesystem::path& file) {
+    loadCenterPicture(design, n, readPictureFile(file));
+}
+
+void loadCenterPicture(TSealDesign& design, int n, const Bitmap& source) {
     TCenterPicture& picture = design.pictures.at(n);
-    Bitmap mask = inkMask(readPictureFile(file), uncolorThreshold(design.pictureBrightness));
+    Bitmap mask = inkMask(source, uncolorThreshold(design.pictureBrightness));
     // Nothing is changed until the file has been read and converted.
     picture.colorAtLoad = picture.color;
     picture.bitmap = std::move(mask);

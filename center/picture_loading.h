@@ -13,5 +13,8 @@ namespace velund {
 // takes a copy of its colour. On any failure the design is left exactly as it
 // was: IoError or PictureError for the file, std::out_of_range for n.
 void loadCenterPicture(TSealDesign& design, int n, const std::filesystem::path& file);
+// The same for a picture already read: `source` is converted and becomes the
+// bitmap of picture n.
+void loadCenterPicture(TSealDesign& design, int n, const Bitmap& source);
 
 }  // namespace velund

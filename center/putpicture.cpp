@@ -18,12 +18,9 @@ long long scaledSide(long long side, std::int32_t pct) {
     return std::clamp<long long>(v, 0, kMaxPictureSidePx);
 }
 
-}  // namespace
-
-PictureRect pictureRect(const RenderContext& ctx, int n) {
+PictureRect rectOf(const RenderContext& ctx, const TCenterPicture& p) {
     const TSealDesign& d = ctx.design;
     const TRenderState& r = ctx.render;
-    const TCenterPicture& p = d.pictures.at(n);
     long long w = 0, h = 0;
     if (p.autoSize) {
         const long long diameter = mmtop(d, r.sidePx, (d.innerRadiusMm - r.depthMm) * 2);
@@ -40,6 +37,16 @@ PictureRect pictureRect(const RenderContext& ctx, int n) {
     rect.left = mmtop(d, r.sidePx, p.offsetXMm) + static_cast<long long>(r.centerXPx) - w / 2;
     rect.top = mmtop(d, r.sidePx, p.offsetYMm) + static_cast<long long>(r.centerYPx) - h / 2;
     return rect;
+}
+
+}  // namespace
+
+PictureRect pictureRect(const RenderContext& ctx, int n) {
+    return rectOf(ctx, ctx.design.pictures.at(n));
+}
+
+PictureRect subPictureRect(const RenderContext& ctx) {
+    return rectOf(ctx, ctx.design.subPicture);
 }
 
 namespace {
@@ -72,20 +79,22 @@ void drawPicture(const TCenterPicture& p, const PictureRect& rect, Color color, 
 
 void putpicture(RenderContext& ctx, Bitmap& target) {
     const TSealDesign& d = ctx.design;
-    int shown = 0;
+    int shown = d.subPicture.inCenter ? 1 : 0;
     for (const TCenterPicture& p : d.pictures)
         shown += p.inCenter ? 1 : 0;
     ctx.progress.start(shown);
 
-    for (int i = 1; i <= kCenterPictureCount; ++i) {
-        const TCenterPicture& p = d.pictures[i];
-        if (!p.inCenter) continue;
+    const auto draw = [&](const TCenterPicture& p) {
+        if (!p.inCenter) return;
         ctx.progress.step();
-        const PictureRect rect = pictureRect(ctx, i);
-        if (rect.width == 0 || rect.height == 0) continue;
+        const PictureRect rect = rectOf(ctx, p);
+        if (rect.width == 0 || rect.height == 0) return;
         const Color color = p.color == 0 ? d.inkColor : p.color;
         drawPicture(p, rect, color & 0xFFFFFF, target);
-    }
+    };
+    for (const TCenterPicture& p : d.pictures)
+        draw(p);
+    draw(d.subPicture);
 }
 
 }  // namespace velund

@@ -1,7 +1,8 @@
 // putpicture: the centre pictures of the seal, drawn after the outline line
 // and before the centre text.
 //
-// For pictures 1..5 in order, those with inCenter set:
+// For pictures 1..5 in order, those with inCenter set, and then the
+// sub-picture (design.subPicture) when it is in use:
 //  1. progress: one step per shown picture under the prefix the pipeline has
 //     set ("Наложение центральных рисунков: "), so two pictures report 50 %
 //     and 100 %; with no picture shown nothing is reported;
@@ -39,6 +40,8 @@ struct PictureRect {
 // above, whether or not the picture is shown; width or height 0 when it
 // would not be drawn.
 PictureRect pictureRect(const RenderContext& ctx, int n);
+// The same for the sub-picture.
+PictureRect subPictureRect(const RenderContext& ctx);
 
 void putpicture(RenderContext& ctx, Bitmap& target);
 

@@ -3,8 +3,11 @@
 //
 // The box's value is its text; its change handler runs when the text changes,
 // from typing or from code (ValueControl). A labelled box also carries the
-// caption of its label. Numbers are shown and read by the handlers through
-// platform/text/numbers.h, so the decimal separator is the user's.
+// caption of its label. A read-only box shows text that only code writes
+// ("Размер в мм"); a box may show its text in a font of its own (the star
+// sample), named by fontName() and empty for the window's font. Numbers are
+// shown and read by the handlers through platform/text/numbers.h, so the
+// decimal separator is the user's.
 #pragma once
 
 #include <string>
@@ -30,8 +33,24 @@ class EntryBox : public ValueControl<std::string> {
         notify();
     }
 
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool on) {
+        if (readOnly_ == on) return;
+        readOnly_ = on;
+        notify();
+    }
+
+    const std::string& fontName() const { return fontName_; }
+    void setFontName(std::string name) {
+        if (fontName_ == name) return;
+        fontName_ = std::move(name);
+        notify();
+    }
+
   private:
     std::string label_;
+    bool readOnly_ = false;
+    std::string fontName_;
 };
 
 class Label : public Control {

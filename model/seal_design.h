@@ -81,6 +81,10 @@ struct TSealDesign {
     std::int32_t currentPicture = 1;  // 1..5
     OneBasedArray<TCenterPicture, kCenterPictureCount> pictures{};
     std::int32_t pictureBrightness = 127;  // "Яркость" slider, 0..254
+    // The sub-picture ("Подрисунок"): one more picture, drawn after the five
+    // and sized from the free centre as an auto-sized picture is. It starts
+    // empty and unused; parameter files do not keep it.
+    TCenterPicture subPicture{Bitmap{}, 0, 0, 100, 100, 0, 0, false, true};
 
     // Raster and sheet. The raster's size and the rotation angle are not
     // design fields: they live in their up-downs (UpDown22, UpDown39).

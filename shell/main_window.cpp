@@ -53,8 +53,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::registerControls() {
     registry.addAll(form, StatusBar1, vers, TabbedNotebook1, Panel6, SpeedButton41, SpeedButton39,
                     SpeedButton36, SpeedButton37, SpeedButton38, SpeedButton35, SpeedButton42,
-                    Editor1, Editor2, editorc, Timer1, Timer2, previewWindow.form,
-                    previewWindow.paintbox1);
+                    Timer1, Timer2, previewWindow.form, previewWindow.paintbox1);
 }
 
 void MainWindow::wireCommands() {

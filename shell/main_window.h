@@ -21,6 +21,8 @@
 #include <optional>
 #include <string>
 
+#include "center/center_page.h"
+#include "center/sub_picture_group.h"
 #include "controls/entry_box.h"
 #include "controls/form.h"
 #include "controls/image.h"
@@ -31,6 +33,8 @@
 #include "controls/speed_button.h"
 #include "controls/timer_control.h"
 #include "model/builtin_pictures.h"
+#include "edgetext/row_parameters_page.h"
+#include "edgetext/rows_page.h"
 #include "model/page_context.h"
 #include "model/refresh_delay.h"
 #include "model/render_state.h"
@@ -100,11 +104,6 @@ class MainWindow {
     SpeedButton SpeedButton35;  // the preview switch
     SpeedButton SpeedButton42{"SpeedButton42", "W"};
 
-    // The three rich-text editors: upper and lower rows, centre.
-    RichEdit Editor1{"Editor1", texts.upperRows};
-    RichEdit Editor2{"Editor2", texts.lowerRows};
-    RichEdit editorc{"editorc", texts.centerLines};
-
     TimerControl Timer1;
     TimerControl Timer2;
 
@@ -166,9 +165,19 @@ class MainWindow {
     bool closed_ = false;
 
   public:
-    // The pages, made over the context above.
+    // The pages, made over the context above. The sub-picture group sits on
+    // the "Форма" page.
     FormPage formPage{context_};
     RasterPage rasterPage{context_, temp_};
+    RowsPage rowsPage{context_};
+    RowParametersPage rowParametersPage{context_};
+    CenterPage centerPage{context_};
+    SubPictureGroup subPictureGroup{context_};
+
+    // The three rich-text editors: upper and lower rows, centre.
+    RichEdit& Editor1 = rowsPage.Editor1;
+    RichEdit& Editor2 = rowsPage.Editor2;
+    RichEdit& editorc = centerPage.editorc;
 };
 
 }  // namespace velund

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cctype>
+#include <set>
 
 namespace velund {
 
@@ -77,6 +78,27 @@ FaceCandidates findFaces(std::span<const std::string> families, bool bold, bool 
     FcFontSet* set = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
     FcPatternDestroy(pattern);
     return FaceCandidates(set);
+}
+
+std::vector<std::string> installedFontFamilies() {
+    std::vector<std::string> families;
+    if (!fontconfigReady()) return families;
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_SCALABLE, FcTypeBool, FcTrue, nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* set = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+    if (set != nullptr) {
+        std::set<std::string> seen;
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8* family = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
+            std::string name(reinterpret_cast<const char*>(family));
+            if (!name.empty() && seen.insert(name).second) families.push_back(std::move(name));
+        }
+        FcFontSetDestroy(set);
+    }
+    if (objects) FcObjectSetDestroy(objects);
+    if (pattern) FcPatternDestroy(pattern);
+    return families;
 }
 
 }  // namespace velund

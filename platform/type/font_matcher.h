@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct _FcFontSet;
 
@@ -41,5 +42,10 @@ class FaceCandidates {
 // Ranks faces for families (most preferred first) in the requested style.
 // An empty list asks for fontconfig's default family.
 FaceCandidates findFaces(std::span<const std::string> families, bool bold, bool italic);
+
+// The family names of the installed scalable faces, one entry per family (the
+// first name fontconfig records for a face), in no particular order. The font
+// lists of the text pages are filled from it.
+std::vector<std::string> installedFontFamilies();
 
 }  // namespace velund

@@ -237,5 +237,38 @@ TEST_F(PutPicture, AOneBitTargetGetsBlackInk) {
     EXPECT_EQ(countColor(mono, kWhite), 400L * 400 - 324L * 324);
 }
 
+// The sub-picture comes after the five: sized from the free centre by its
+// own percentages, moved by its offsets, ANDed over the pictures before it,
+// one more progress step; unused or empty it draws nothing.
+TEST_F(PutPicture, TheSubPictureIsDrawnLastFromTheFreeCentre) {
+    TCenterPicture& p = show(1, solidPicture(4, 4));
+    p.widthPct = 10;  // 36 × 36 in the middle
+    p.heightPct = 10;
+    p.color = rgb(0, 0, 255);
+    TCenterPicture& sub = design.subPicture;
+    sub.bitmap = solidPicture(7, 3);
+    sub.widthPct = 50;  // 180 × 36
+    sub.heightPct = 10;
+    sub.offsetYMm = 5;  // 50 pixels down
+
+    putpicture(ctx, target);  // not in use yet
+    EXPECT_EQ(inkBox(target, kWhite).pixels, 36L * 36);
+
+    target.fill(kWhite);
+    sub.inCenter = true;
+    render.fullResolution = true;
+    putpicture(ctx, target);
+    const std::string prefix = kCenterPicturesPrefix;
+    EXPECT_EQ(status, (std::vector<std::string>{prefix + "50%", prefix + "100%"}));
+    EXPECT_EQ(subPictureRect(ctx), (PictureRect{200 - 90, 250 - 18, 180, 36}));
+    EXPECT_EQ(countColor(target, kBlack), 180L * 36);
+    EXPECT_EQ(countColor(target, rgb(0, 0, 255)), 36L * 36);
+
+    target.fill(kWhite);
+    sub.bitmap = Bitmap();
+    putpicture(ctx, target);
+    EXPECT_EQ(countColor(target, kBlack), 0);
+}
+
 }  // namespace
 }  // namespace velund
