@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/pixels/picture_file.h"
 #include "center/picture_loading.h"
-#include "platform/pixels/uncolor.h"
 #include "outline/shapes.h"
+#include "platform/pixels/picture_file.h"
+#include "platform/pixels/uncolor.h"
 #include "platform/system/file_io.h"
 #include "platform/text/rtf.h"
 
@@ -20,7 +20,7 @@ Bitmap loadFramePicture(const std::string& path) {
     try {
         return inkMask(readPictureFile(path), 128);
     } catch (const std::exception& e) {
-        throw UsageError("cannot read frame picture " + path + ": " + e.what());
+        throw UsageError("cannot read frame picture " + path + ": " + errorReason(e));
     }
 }
 
@@ -28,7 +28,7 @@ RichTextDocument loadRtf(const std::string& path) {
     try {
         return readRtf(readFileBytes(path));
     } catch (const IoError& e) {
-        throw UsageError("cannot read " + path + ": " + e.what());
+        throw UsageError("cannot read " + path + ": " + e.reason());
     } catch (const RtfError& e) {
         throw UsageError("cannot read " + path + ": " + e.what());
     }
@@ -137,7 +137,7 @@ void applyOptions(const Options& o, TSealDesign& d, TSealTexts& texts) {
             try {
                 loadCenterPicture(scratch, n, p.path);
             } catch (const std::exception& e) {
-                throw UsageError("cannot read picture " + p.path + ": " + e.what());
+                throw UsageError("cannot read picture " + p.path + ": " + errorReason(e));
             }
             TCenterPicture& picture = scratch.pictures[n];
             picture.inCenter = true;

@@ -1,4 +1,6 @@
 // velund-render: renders a seal at full resolution and writes it as PNG or BMP.
+// The output file is written whole or not at all: a failed write leaves an
+// existing file of that name as it was.
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
             throw UsageError("cannot read " + options.designPath +
                              ": parameter files are not supported by this version");
         }
+        checkLengths(options, options.areaMm.value_or(design.sizeMm));
         applyOptions(options, design, texts);
     } catch (const UsageError& e) {
         return usageError(e.what());
@@ -79,6 +82,9 @@ int main(int argc, char** argv) {
             writeBmpFile(options.outputPath, raster,
                          options.bmpBits == 24 ? BmpDepth::Bits24 : BmpDepth::Bits16);
         }
+    } catch (const IoError& e) {
+        if (bar) bar->finish();
+        return failure(e.describe());
     } catch (const std::exception& e) {
         if (bar) bar->finish();
         return failure(options.outputPath + ": " + e.what());

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/pixels/bmp.h"
+#include "platform/system/temp_folder.h"
 
 namespace velund::cli {
 namespace {
@@ -69,7 +70,8 @@ TEST(ApplyOptions, FrameAndColour) {
 }
 
 TEST(ApplyOptions, FramePictureFromAFileBecomesAnInkMask) {
-    const auto path = std::filesystem::temp_directory_path() / "velund-cli-frame-test.bmp";
+    const TempFolder folder;
+    const auto path = folder.file("frame.bmp");
     Bitmap picture(3, 1, PixelFormat::Rgb32);
     picture.setPixel(0, 0, rgb(200, 128, 200));  // one channel at 128: ink
     picture.setPixel(1, 0, rgb(129, 129, 129));  // all above 128: paper
@@ -78,7 +80,6 @@ TEST(ApplyOptions, FramePictureFromAFileBecomesAnInkMask) {
     TSealDesign d = startupDesign();
     TSealTexts texts = startupTexts();
     applyOptions(parse({"--frame-pictures", "40,1.5," + path.string()}), d, texts);
-    std::filesystem::remove(path);
     ASSERT_EQ(d.framePicture.width(), 3);
     EXPECT_TRUE(d.framePicture.isMono());
     EXPECT_EQ(d.framePicture.pixel(0, 0), kBlack);
@@ -145,7 +146,8 @@ TEST(ApplyOptions, TextsBecomeDocumentLines) {
 }
 
 TEST(ApplyOptions, RtfRowsKeepTheirFormatting) {
-    const auto path = std::filesystem::temp_directory_path() / "velund-cli-rows-test.rtf";
+    const TempFolder folder;
+    const auto path = folder.file("rows.rtf");
     {
         std::ofstream out(path, std::ios::binary);
         out << "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}"
@@ -154,7 +156,6 @@ TEST(ApplyOptions, RtfRowsKeepTheirFormatting) {
     TSealDesign d = startupDesign();
     TSealTexts texts = startupTexts();
     applyOptions(parse({"--rtf-upper", path.string()}), d, texts);
-    std::filesystem::remove(path);
     EXPECT_EQ(texts.upperRows.plainTextUtf8(), "АБ");
     EXPECT_FALSE(texts.upperRows.formatAt(0).bold);
     EXPECT_TRUE(texts.upperRows.formatAt(1).bold);
@@ -168,7 +169,8 @@ namespace velund::cli {
 namespace {
 
 TEST(ApplyOptions, PicturesReplaceTheEmblemInOrder) {
-    const auto path = std::filesystem::temp_directory_path() / "velund-cli-picture-test.bmp";
+    const TempFolder folder;
+    const auto path = folder.file("picture.bmp");
     Bitmap picture(4, 2, PixelFormat::Rgb32);
     picture.setPixel(1, 1, rgb(20, 20, 20));
     writeBmpFile(path, picture, BmpDepth::Bits24);
@@ -176,7 +178,6 @@ TEST(ApplyOptions, PicturesReplaceTheEmblemInOrder) {
     TSealTexts texts = startupTexts();
     applyOptions(parse({"--picture", path.string() + ",80,40,1.5,-2", "--picture", path.string()}),
                  d, texts);
-    std::filesystem::remove(path);
     const TCenterPicture& first = d.pictures[1];
     ASSERT_EQ(first.bitmap.width(), 4);
     EXPECT_EQ(first.bitmap.pixel(1, 1), kBlack);
