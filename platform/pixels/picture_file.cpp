@@ -45,7 +45,7 @@ Bitmap readPictureFile(const std::filesystem::path& path) {
             }
             if (file.size > kMaxCompressedPictureBytes)
                 throw PictureError("Picture file too large");
-            head.reserve(static_cast<std::size_t>(file.size));
+            head.reserve(static_cast<std::size_t>(file.size) + 1);  // + 1: the end seen
             readUpTo(file.handle.get(), head, kMaxCompressedPictureBytes + 1 - head.size(), path);
             if (head.size() > kMaxCompressedPictureBytes) {
                 throw PictureError("Picture file too large");

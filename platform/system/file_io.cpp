@@ -34,9 +34,13 @@ RegularFile openRegularFile(const std::filesystem::path& path) {
 
 void readUpTo(int fd, std::vector<std::uint8_t>& out, std::uint64_t limit,
               const std::filesystem::path& path) {
-    constexpr std::size_t kChunk = 1 << 20;
     while (limit > 0) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(limit, kChunk));
+        // Room the caller reserved is filled first; beyond it the buffer
+        // grows by steps of 64 KiB to 1 MiB, so a short read of a small file
+        // touches little memory.
+        std::size_t room = out.capacity() - out.size();
+        if (room == 0) room = std::clamp<std::size_t>(out.size(), 64 << 10, 1 << 20);
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(limit, room));
         const std::size_t old = out.size();
         out.resize(old + want);
         const ssize_t got = ::read(fd, out.data() + old, want);
@@ -64,8 +68,9 @@ std::string readFileBytes(const std::filesystem::path& path) {
     RegularFile file = openRegularFile(path);
     if (file.size > kMaxReadFileBytes) throw tooLarge(path);
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(file.size));
-    // The file may have grown since it was opened.
+    // One byte more, to see the end of the file without growing the buffer;
+    // the file may also have grown since it was opened.
+    bytes.reserve(static_cast<std::size_t>(file.size) + 1);
     readUpTo(file.handle.get(), bytes, kMaxReadFileBytes + 1, path);
     if (bytes.size() > kMaxReadFileBytes) throw tooLarge(path);
     return std::string(bytes.begin(), bytes.end());

@@ -46,7 +46,8 @@ struct RegularFile {
 RegularFile openRegularFile(const std::filesystem::path& path);
 
 // Appends up to `limit` more bytes of `fd` to `out`, fewer at the end of the
-// file. Throws IoError for a failed read.
+// file, reading into the capacity reserved in `out` first. Throws IoError
+// for a failed read.
 void readUpTo(int fd, std::vector<std::uint8_t>& out, std::uint64_t limit,
               const std::filesystem::path& path);
 
