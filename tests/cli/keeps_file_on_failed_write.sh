@@ -22,8 +22,9 @@ if [[ $status -ne 1 ]]; then
   echo "FAIL exit status $status, expected 1"
   failures=$((failures + 1))
 fi
+# The first line: sanitizer builds may add their own report after it.
 expected="velund-render: cannot write $work/seal.png: file too large"
-if [[ $(cat "$work/stderr") != "$expected" ]]; then
+if [[ $(head -n 1 "$work/stderr") != "$expected" ]]; then
   echo "FAIL message: $(cat "$work/stderr")"
   failures=$((failures + 1))
 fi
