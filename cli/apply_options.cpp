@@ -17,7 +17,7 @@ RichTextDocument loadRtf(const std::string& path) {
     try {
         return readRtf(readFileBytes(path));
     } catch (const IoError& e) {
-        throw UsageError("cannot read " + path + ": " + e.what());
+        throw UsageError("cannot read " + path + ": " + e.reason());
     } catch (const RtfError& e) {
         throw UsageError("cannot read " + path + ": " + e.what());
     }
@@ -178,7 +178,7 @@ void applyOptions(const Options& o, MainWindow& w, CliServices& services) {
             try {
                 loadCenterPicture(scratch, n, p.path);
             } catch (const std::exception& e) {
-                throw UsageError("cannot read picture " + p.path + ": " + e.what());
+                throw UsageError("cannot read picture " + p.path + ": " + errorReason(e));
             }
             TCenterPicture& picture = scratch.pictures[n];
             picture.inCenter = true;

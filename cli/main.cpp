@@ -3,6 +3,9 @@
 // The program drives the designer's window model as a user would: the
 // options press buttons, place the outline and type into boxes, "Создать"
 // renders the raster, the finishing tools are the page's buttons.
+//
+// The output file is written whole or not at all: a failed write leaves an
+// existing file of that name as it was.
 #include <unistd.h>
 
 #include <cstdio>
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
     try {
         window.emplace(env);
         window->FormCreate();
+        checkLengths(options, options.areaMm.value_or(window->design.sizeMm));
         applyOptions(options, *window, services);
     } catch (const UsageError& e) {
         return usageError(e.what());
@@ -96,6 +100,9 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         if (bar) bar->finish();
         return failure(e.what());
+    } catch (const IoError& e) {
+        if (bar) bar->finish();
+        return failure(e.describe());
     } catch (const std::exception& e) {
         if (bar) bar->finish();
         return failure(options.outputPath + ": " + e.what());

@@ -361,12 +361,62 @@ Options parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
+void checkLengths(const Options& o, int areaMm) {
+    const double limit = static_cast<double>(kMaxLengthInAreas) * areaMm;
+    const auto check = [&](double mm, const std::string& what) {
+        if (!(std::abs(mm) <= limit)) {
+            throw UsageError(what + " must be at most " + std::to_string(static_cast<int>(limit)) +
+                             " mm (" + std::to_string(kMaxLengthInAreas) +
+                             " times the drawing area of " + std::to_string(areaMm) + " mm)");
+        }
+    };
+    if (o.shape) {
+        const ShapeOption& s = *o.shape;
+        switch (s.kind) {
+            case ShapeOption::Kind::Circle:
+                check(s.radiusMm, "--shape circle radius");
+                break;
+            case ShapeOption::Kind::Polygon:
+                check(s.radiusMm, "--shape polygon radius");
+                break;
+            case ShapeOption::Kind::Ellipse:
+            case ShapeOption::Kind::Rectangle: {
+                const std::string kind =
+                    s.kind == ShapeOption::Kind::Ellipse ? "--shape ellipse" : "--shape rect";
+                check(s.radiusXMm, kind + " half width");
+                check(s.radiusYMm, kind + " half height");
+                break;
+            }
+            case ShapeOption::Kind::Polyline:
+                for (const ShapeOption::PointMm& p : s.points) {
+                    check(p.x, "--shape polyline x");
+                    check(p.y, "--shape polyline y");
+                }
+                break;
+        }
+    }
+    if (o.frameLines) {
+        check(o.frameLines->line1Mm, "--frame line 1");
+        check(o.frameLines->gapMm, "--frame gap");
+        check(o.frameLines->line2Mm, "--frame line 2");
+    }
+    if (o.framePictures) check(o.framePictures->thicknessMm, "--frame-pictures thickness");
+    for (const PictureOption& p : o.text.pictures) {
+        check(p.offsetXMm, "--picture offset x");
+        check(p.offsetYMm, "--picture offset y");
+    }
+    if (o.text.firstPictureSize) {
+        check(o.text.firstPictureSize->offsetXMm, "--picture-size offset x");
+        check(o.text.firstPictureSize->offsetYMm, "--picture-size offset y");
+    }
+}
+
 std::string usageText() {
     return R"(Usage: velund-render [DESIGN] -o OUT.png|OUT.bmp [options]
 
 Renders a seal at full resolution: the start-up design, or DESIGN (a .q80
 parameter file), changed by the options below. Lengths are millimetres with
-'.' as the decimal separator.
+'.' as the decimal separator, at most 10 times the drawing area (--area).
 
 Output:
   -o, --output FILE        picture to write; .png, or .bmp (16-bit by default)

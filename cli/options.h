@@ -110,8 +110,19 @@ struct Options {
 inline constexpr int kMinSizePx = 250;
 inline constexpr int kMaxSizePx = 2800;
 
-// Parses argv[1..argc-1].
+// Parses argv[1..argc-1]. Each value is checked alone; lengths are checked
+// against the drawing area by checkLengths.
 Options parseOptions(const std::vector<std::string>& args);
+
+// Lengths longer than this many drawing-area sides cannot be drawn.
+inline constexpr int kMaxLengthInAreas = 10;
+
+// Refuses every length of the options that could not be drawn on a drawing
+// area of `areaMm` (the design's, changed by --area): outline radii, half
+// sides and polyline coordinates, frame line and picture band thicknesses,
+// centre picture offsets, each at most kMaxLengthInAreas × areaMm in size.
+// Throws UsageError naming the option.
+void checkLengths(const Options& options, int areaMm);
 
 std::string usageText();
 

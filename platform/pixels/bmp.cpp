@@ -1,15 +1,11 @@
 #include "platform/pixels/bmp.h"
-#include "platform/system/file_io.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
-#include <limits>
+
+#include "platform/system/atomic_file.h"
+#include "platform/system/file_io.h"
 
 namespace velund {
 
@@ -161,6 +157,11 @@ Layout parseLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
     l.topDown = height < 0;
     if (height < 0) height = -height;  // 64-bit: fine for INT32_MIN
     if (width > kBmpMaxDimension || height > kBmpMaxDimension) fail("BMP dimensions too large");
+    if (const std::string refused =
+            pictureSizeError(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
+        !refused.empty()) {
+        throw BmpError(refused);
+    }
     l.width = static_cast<int>(width);
     l.height = static_cast<int>(height);
 
@@ -335,28 +336,19 @@ Bitmap readBmp(std::span<const std::uint8_t> file) {
 }
 
 Bitmap readBmpFile(const std::filesystem::path& path) {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) throw ioErrorFromErrno(errno, path);
-    struct stat st;
-    if (::fstat(file.get(), &st) != 0) throw ioErrorFromErrno(errno, path);
-    if (S_ISDIR(st.st_mode)) throw ioErrorFromErrno(EISDIR, path);
-    // The size of a pipe or device is not known in advance.
-    const std::uint64_t size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size)
-                                                   : std::numeric_limits<std::uint64_t>::max();
-
+    RegularFile file = openRegularFile(path);
     // The headers tell how much more to read; a short file is refused before
     // its pixel rows are read.
     std::vector<std::uint8_t> bytes;
-    readUpTo(file.get(), bytes, kMaxHeadBytes, path);
+    readUpTo(file.handle.get(), bytes, kMaxHeadBytes, path);
     // Fewer bytes than asked for means the file ended.
-    const std::uint64_t known =
-        bytes.size() < kMaxHeadBytes ? bytes.size() : std::max<std::uint64_t>(size, bytes.size());
+    const std::uint64_t known = bytes.size() < kMaxHeadBytes
+                                    ? bytes.size()
+                                    : std::max<std::uint64_t>(file.size, bytes.size());
     const Layout layout = parseLayout(bytes, known);
     if (layout.dataEnd > bytes.size()) {
-        // A regular file has been checked to hold the rows; a stream grows
-        // the buffer only as its bytes arrive.
-        if (S_ISREG(st.st_mode)) bytes.reserve(layout.dataEnd);
-        readUpTo(file.get(), bytes, layout.dataEnd - bytes.size(), path);
+        bytes.reserve(layout.dataEnd);
+        readUpTo(file.handle.get(), bytes, layout.dataEnd - bytes.size(), path);
     }
     return readBmp(bytes);
 }
@@ -400,19 +392,7 @@ std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth) {
 }
 
 void writeBmpFile(const std::filesystem::path& path, const Bitmap& bitmap, BmpDepth depth) {
-    const std::vector<std::uint8_t> bytes = writeBmp(bitmap, depth);
-    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.get() < 0) throw ioErrorFromErrno(errno, path);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(file.get(), bytes.data() + done, bytes.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            throw ioErrorFromErrno(errno, path);
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    if (file.close() != 0) throw ioErrorFromErrno(errno, path);
+    writeFileAtomically(path, writeBmp(bitmap, depth));
 }
 
 }  // namespace velund

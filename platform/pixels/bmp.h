@@ -18,7 +18,8 @@
 // end of the colour table reads as black.
 //
 // The input is untrusted. Every size and offset is checked against the buffer
-// before use, the width and height may be at most kBmpMaxDimension, and the
+// before use, the size must keep to the picture limits (picture_limits.h:
+// sides of at most kBmpMaxDimension, at most 64 million pixels), and the
 // pixel buffer is allocated only once the file is known to hold all its rows.
 // The file header's size field and the info header's image size field are
 // not trusted and not needed. The last row may lack its padding to 4 bytes.
@@ -44,6 +45,7 @@
 #include <vector>
 
 #include "platform/pixels/bitmap.h"
+#include "platform/pixels/picture_limits.h"
 #include "platform/system/io_error.h"
 
 namespace velund {
@@ -55,20 +57,22 @@ class BmpError : public std::runtime_error {
 };
 
 // Largest width and height, in pixels, of a file read or written.
-inline constexpr int kBmpMaxDimension = 20000;
+inline constexpr int kBmpMaxDimension = kMaxPictureSide;
 
 // Bits per pixel of a written file.
 enum class BmpDepth { FromFormat, Bits1, Bits16, Bits24, Bits32 };
 
 // Throws BmpError.
 Bitmap readBmp(std::span<const std::uint8_t> file);
-// Throws IoError when the file cannot be opened or read, BmpError for its
-// content. Reads only the bytes the headers say the picture needs.
+// Throws IoError when the file cannot be opened or read or is not a regular
+// file, BmpError for its content. Reads only the bytes the headers say the
+// picture needs.
 Bitmap readBmpFile(const std::filesystem::path& path);
 
 // Throws BmpError for an empty bitmap or one larger than kBmpMaxDimension.
 std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth = BmpDepth::FromFormat);
-// As writeBmp; throws IoError when the file cannot be created or written.
+// As writeBmp, then writes the file whole or not at all
+// (platform/system/atomic_file.h); throws IoError when it cannot be written.
 void writeBmpFile(const std::filesystem::path& path, const Bitmap& bitmap,
                   BmpDepth depth = BmpDepth::FromFormat);
 

@@ -2,22 +2,40 @@
 // that must not return, so errors leave the decoder by longjmp to one plain C
 // style function whose frame holds no C++ objects; the picture is built in a
 // caller's object reached through a pointer.
+//
+// Nothing damaged is accepted: every warning of lost data (a file or a data
+// segment that ends early, a bad code, a lost restart marker, a scan out of
+// order) is an error, since libjpeg would fill the lost blocks with grey,
+// which the ink conversion could take for ink. Only warnings about data
+// beside the picture (an unknown JFIF revision or Adobe transform, a bad ICC
+// profile) are let through.
+//
+// Before decoding starts, the size is held to the picture limits, and a file
+// too short to code every 8 × 8 block of its smallest component (at least
+// two bits a block in a sequential Huffman-coded scan, one bit in the first
+// scan of a progressive one) is refused. Arithmetic-coded files have no such
+// floor and are held by the limits alone. A progressive file of more than
+// kMaxScans scans is refused, so a file of many tiny scans cannot keep the
+// decoder busy over the whole picture again and again.
 #include <csetjmp>
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared first.
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/pixels/picture_decoders.h"
 #include "platform/pixels/picture_file.h"
-#include "platform/pixels/bmp.h"
+#include "platform/pixels/picture_limits.h"
 
 namespace velund::picture_decoders {
 
 namespace {
+
+constexpr int kMaxScans = 500;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -31,22 +49,56 @@ struct ErrorManager {
     std::longjmp(err->jump, 1);
 }
 
-// Warnings are not printed. A file that ends early is refused: libjpeg would
-// fill the missing rows with grey, which the conversion could take for ink.
+// Warnings (level -1) are errors unless they concern data beside the
+// picture; trace messages (levels 0 and up) are dropped.
 void emitMessage(j_common_ptr cinfo, int level) {
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) errorExit(cinfo);
+    if (level >= 0) return;
+    switch (cinfo->err->msg_code) {
+        case JWRN_ADOBE_XFORM:
+        case JWRN_JFIF_MAJOR:
+        case JWRN_BOGUS_ICC:
+            return;
+        default:
+            errorExit(cinfo);
+    }
 }
+
+void limitScans(j_common_ptr cinfo) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number > kMaxScans) {
+        auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+        std::snprintf(err->message, sizeof err->message, "more than %d scans", kMaxScans);
+        std::longjmp(err->jump, 1);
+    }
+}
+
+enum class Refusal { None, Size, TooShort };
 
 struct Decoded {
     Bitmap bitmap;
     std::vector<JSAMPLE> row;
-    bool tooLarge = false;
+    Refusal refusal = Refusal::None;
+    JDIMENSION width = 0, height = 0;
 };
 
-// Returns false with the message in err on failure. No C++ object lives in
-// this frame, so the longjmp skips no destructor.
+// Whether `bytes` can hold the coded blocks of the header read into cinfo.
+bool longEnough(const jpeg_decompress_struct& cinfo, std::size_t bytes) {
+    if (cinfo.arith_code) return true;
+    std::uint64_t fewestBlocks = UINT64_MAX;
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        const jpeg_component_info& comp = cinfo.comp_info[c];
+        fewestBlocks = std::min(
+            fewestBlocks, static_cast<std::uint64_t>(comp.width_in_blocks) * comp.height_in_blocks);
+    }
+    const std::uint64_t bitsPerBlock = cinfo.progressive_mode ? 1 : 2;
+    return static_cast<std::uint64_t>(bytes) * 8 >= fewestBlocks * bitsPerBlock;
+}
+
+// Returns false with the message in err or the refusal in out on failure. No
+// C++ object lives in this frame, so the longjmp skips no destructor.
 bool decodeInto(std::span<const std::uint8_t> file, Decoded* out, ErrorManager* err) {
     jpeg_decompress_struct cinfo;
+    jpeg_progress_mgr progress;
     cinfo.err = jpeg_std_error(&err->pub);
     err->pub.error_exit = errorExit;
     err->pub.emit_message = emitMessage;
@@ -55,12 +107,18 @@ bool decodeInto(std::span<const std::uint8_t> file, Decoded* out, ErrorManager* 
         return false;
     }
     jpeg_create_decompress(&cinfo);
+    progress.progress_monitor = limitScans;
+    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, file.data(), static_cast<unsigned long>(file.size()));
     jpeg_read_header(&cinfo, TRUE);
-    if (cinfo.image_width == 0 || cinfo.image_height == 0 ||
-        cinfo.image_width > static_cast<JDIMENSION>(kBmpMaxDimension) ||
-        cinfo.image_height > static_cast<JDIMENSION>(kBmpMaxDimension)) {
-        out->tooLarge = true;
+    out->width = cinfo.image_width;
+    out->height = cinfo.image_height;
+    if (!pictureSizeAllowed(cinfo.image_width, cinfo.image_height)) {
+        out->refusal = Refusal::Size;
+    } else if (!longEnough(cinfo, file.size())) {
+        out->refusal = Refusal::TooShort;
+    }
+    if (out->refusal != Refusal::None) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -94,7 +152,16 @@ Bitmap decodeJpeg(std::span<const std::uint8_t> file) {
     Decoded decoded;
     ErrorManager err{};
     if (!decodeInto(file, &decoded, &err)) {
-        if (decoded.tooLarge) throw PictureError("JPEG picture dimensions out of range");
+        switch (decoded.refusal) {
+            case Refusal::Size:
+                throw PictureError(pictureSizeError(decoded.width, decoded.height));
+            case Refusal::TooShort:
+                throw PictureError("JPEG picture data too short for " +
+                                   std::to_string(decoded.width) + " x " +
+                                   std::to_string(decoded.height) + " pixels");
+            case Refusal::None:
+                break;
+        }
         throw PictureError(std::string("Cannot read JPEG picture: ") + err.message);
     }
     return std::move(decoded.bitmap);

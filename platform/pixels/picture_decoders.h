@@ -1,4 +1,4 @@
-// The PNG and JPEG decoders behind center/picture_file.h. Both throw
+// The PNG and JPEG decoders behind pixels/picture_file.h. Both throw
 // PictureError and produce Rgb32 bitmaps.
 #pragma once
 

@@ -1,14 +1,9 @@
 #include "platform/pixels/picture_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <vector>
 
-#include "platform/pixels/picture_decoders.h"
 #include "platform/pixels/bmp.h"
+#include "platform/pixels/picture_decoders.h"
 #include "platform/system/file_io.h"
 
 namespace velund {
@@ -39,12 +34,8 @@ Bitmap decodePicture(std::span<const std::uint8_t> file) {
 Bitmap readPictureFile(const std::filesystem::path& path) {
     std::vector<std::uint8_t> head;
     {
-        FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-        if (file.get() < 0) throw ioErrorFromErrno(errno, path);
-        struct stat st;
-        if (::fstat(file.get(), &st) != 0) throw ioErrorFromErrno(errno, path);
-        if (S_ISDIR(st.st_mode)) throw ioErrorFromErrno(EISDIR, path);
-        readUpTo(file.get(), head, 8, path);
+        RegularFile file = openRegularFile(path);
+        readUpTo(file.handle.get(), head, 8, path);
         // A BMP file is read by the BMP reader itself, which reads only the
         // rows its headers announce; anything else is read whole only when
         // its first bytes promise a picture.
@@ -52,7 +43,10 @@ Bitmap readPictureFile(const std::filesystem::path& path) {
             if (!picture_decoders::isPng(head) && !picture_decoders::isJpeg(head)) {
                 throw PictureError(kNotAPicture);
             }
-            readUpTo(file.get(), head, kMaxCompressedPictureBytes + 1 - head.size(), path);
+            if (file.size > kMaxCompressedPictureBytes)
+                throw PictureError("Picture file too large");
+            head.reserve(static_cast<std::size_t>(file.size) + 1);  // + 1: the end seen
+            readUpTo(file.handle.get(), head, kMaxCompressedPictureBytes + 1 - head.size(), path);
             if (head.size() > kMaxCompressedPictureBytes) {
                 throw PictureError("Picture file too large");
             }

@@ -1,20 +1,25 @@
 // Picture files for the seal's pictures: BMP, PNG and JPEG files read into a
-// Bitmap, ready for the picture-to-ink conversion (center/uncolor.h).
+// Bitmap, ready for the picture-to-ink conversion (pixels/uncolor.h).
 //
 // The kind of file is told by its first bytes, not by its name: "BM" for BMP
-// (platform/bmp.h reads it), the PNG signature, or the JPEG start-of-image
-// marker. Limits, as for BMP files: sides of at most kBmpMaxDimension pixels;
-// PNG and JPEG files themselves of at most kMaxCompressedPictureBytes.
+// (pixels/bmp.h reads it), the PNG signature, or the JPEG start-of-image
+// marker. Only regular files are read (platform/system/file_io.h). Limits:
+// the picture limits of picture_limits.h (at most 64 million pixels, 20000 a
+// side), checked before pixels are allocated or decoded; PNG and JPEG files
+// themselves of at most kMaxCompressedPictureBytes.
 //  - PNG (libpng): any bit depth and colour type; transparency is laid on
-//    white paper, so transparent areas never become ink.
-//  - JPEG (libjpeg): greyscale and colour baseline or progressive files; a
-//    file that ends early is refused rather than completed with grey.
+//    white paper, so transparent areas never become ink. A file that ends
+//    before its IEND chunk is refused.
+//  - JPEG (libjpeg): greyscale and colour baseline or progressive files;
+//    damaged data (a file or data segment that ends early, bad codes) is
+//    refused rather than completed with grey.
 // Pixels come out as Rgb32 (a black-and-white BMP as Mono1, a 16-bit BMP as
-// Rgb16, as platform/bmp.h reads them).
+// Rgb16, as pixels/bmp.h reads them).
 //
-// Failures: IoError when the file cannot be opened or read (its text is the
-// short one the application shows, "File not found" and the like),
-// PictureError for content that is not a readable picture. Nothing else is
+// Failures: IoError when the file cannot be opened or read or is not a
+// regular file (its text is the short one the application shows, "File not
+// found" and the like, its reason says more), PictureError for content that
+// is not a readable picture, with a message that says why. Nothing else is
 // thrown for bad input.
 #pragma once
 

@@ -2,8 +2,10 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <fstream>
+#include <algorithm>
+#include <string>
+
+#include "platform/system/atomic_file.h"
 
 namespace velund {
 
@@ -69,14 +71,8 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap) {
     return out;
 }
 
-void writePngFile(const Bitmap& bitmap, const std::string& path) {
-    const std::vector<std::uint8_t> data = encodePng(bitmap);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) throw PngError("Cannot create file " + path);
-    file.write(reinterpret_cast<const char*>(data.data()),
-               static_cast<std::streamsize>(data.size()));
-    file.close();
-    if (!file) throw PngError("Cannot write file " + path);
+void writePngFile(const Bitmap& bitmap, const std::filesystem::path& path) {
+    writeFileAtomically(path, encodePng(bitmap));
 }
 
 }  // namespace velund

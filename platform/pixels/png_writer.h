@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "platform/pixels/bitmap.h"
+#include "platform/system/io_error.h"
 
 namespace velund {
 
@@ -16,8 +17,11 @@ class PngError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Throws PngError when the bitmap is empty.
 std::vector<std::uint8_t> encodePng(const Bitmap& bitmap);
-// Throws PngError when the bitmap is empty or the file cannot be written.
-void writePngFile(const Bitmap& bitmap, const std::string& path);
+// Encodes, then writes the file whole or not at all
+// (platform/system/atomic_file.h). Throws PngError when the bitmap is empty,
+// IoError when the file cannot be written.
+void writePngFile(const Bitmap& bitmap, const std::filesystem::path& path);
 
 }  // namespace velund

@@ -12,11 +12,11 @@
 
 #include "center/picture_loading.h"
 #include "center/startup_picture.h"
-#include "platform/pixels/uncolor.h"
 #include "center_test_support.h"
 #include "model/builtin_pictures.h"
 #include "platform/pixels/bmp.h"
 #include "platform/pixels/png_writer.h"
+#include "platform/pixels/uncolor.h"
 
 namespace velund {
 namespace {
@@ -181,8 +181,13 @@ TEST_F(PictureFiles, UnreadableFilesRaiseTheirErrors) {
         EXPECT_EQ(e.path(), file("missing.bmp"));
     }
     EXPECT_THROW(readPictureFile(folder.path()), IoError);
-    // An endless stream that is no picture is refused by its first bytes.
-    EXPECT_THROW(readPictureFile("/dev/zero"), PictureError);
+    // An endless stream is refused before a byte is read.
+    try {
+        readPictureFile("/dev/zero");
+        ADD_FAILURE() << "a device was read";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.reason(), "is not a regular file");
+    }
 }
 
 TEST_F(PictureFiles, LoadingMakesTheOneBitMaskWithTheSliderThreshold) {

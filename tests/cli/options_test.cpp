@@ -172,3 +172,77 @@ TEST(CliOptions, BadTextOptions) {
 
 }  // namespace
 }  // namespace velund::cli
+
+namespace velund::cli {
+namespace {
+
+// Lengths are held to ten drawing-area sides (the area of --area, else the
+// design's): a radius of 1e308 mm would draw nothing but ink or nothing.
+TEST(CliOptions, LengthsBeyondTenDrawingAreasAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        int designAreaMm;
+        const char* message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--shape", "circle:400"}, 40, ""},
+        {{"--shape", "circle:400.001"},
+         40,
+         "--shape circle radius must be at most 400 mm (10 times the drawing area of 40 mm)"},
+        {{"--shape", "circle:1e308"},
+         40,
+         "--shape circle radius must be at most 400 mm (10 times the drawing area of 40 mm)"},
+        {{"--shape", "circle:1e308", "--area", "200"},
+         40,
+         "--shape circle radius must be at most 2000 mm (10 times the drawing area of 200 mm)"},
+        {{"--shape", "circle:2000", "--area", "200"}, 40, ""},
+        {{"--shape", "circle:150"},
+         10,
+         "--shape circle radius must be at most 100 mm (10 times the drawing area of 10 mm)"},
+        {{"--shape", "ellipse:20,1e6"},
+         40,
+         "--shape ellipse half height must be at most 400 mm (10 times the drawing area of 40 "
+         "mm)"},
+        {{"--shape", "rect:1e6,20"},
+         40,
+         "--shape rect half width must be at most 400 mm (10 times the drawing area of 40 mm)"},
+        {{"--shape", "polygon:6,1e6"},
+         40,
+         "--shape polygon radius must be at most 400 mm (10 times the drawing area of 40 mm)"},
+        {{"--shape", "polyline:0,0;10,0;0,-401"},
+         40,
+         "--shape polyline y must be at most 400 mm (10 times the drawing area of 40 mm)"},
+        {{"--frame", "1e308,0,0"},
+         40,
+         "--frame line 1 must be at most 400 mm (10 times the drawing area of 40 mm)"},
+        {{"--frame", "1,1,500"},
+         40,
+         "--frame line 2 must be at most 400 mm (10 times the drawing area of 40 mm)"},
+        {{"--frame-pictures", "40,1e9"},
+         40,
+         "--frame-pictures thickness must be at most 400 mm (10 times the drawing area of 40 "
+         "mm)"},
+        {{"--picture", "a.bmp,50,50,1e308,0"},
+         40,
+         "--picture offset x must be at most 400 mm (10 times the drawing area of 40 mm)"},
+        {{"--picture-size", "50,50,0,-1e308"},
+         40,
+         "--picture-size offset y must be at most 400 mm (10 times the drawing area of 40 mm)"},
+        {{"--picture-size", "50,50,-400,400"}, 40, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"-o", "a.png"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(args[3]);
+        const Options o = parseOptions(args);
+        try {
+            checkLengths(o, o.areaMm.value_or(c.designAreaMm));
+            EXPECT_STREQ(c.message, "");
+        } catch (const UsageError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velund::cli

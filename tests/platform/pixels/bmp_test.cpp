@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/temp_folder.h"
+
 namespace velund {
 namespace {
 
@@ -402,11 +404,18 @@ TEST(BmpRead, RejectsHostileFiles) {
               "BMP dimensions too large"},
              {"1e6 x 1e6", both(set32(kWidth, 1000000), set32(kHeight, 1000000)),
               "BMP dimensions too large"},
-             {"20000 x 20000 with a few bytes", both(set32(kWidth, 20000), set32(kHeight, 20000)),
+             {"8000 x 8000 with a few bytes", both(set32(kWidth, 8000), set32(kHeight, 8000)),
               "BMP file is truncated"},
+             {"3200 x 20000 x 32 bits",
+              both(set16(kBitCount, 32), both(set32(kWidth, 3200), set32(kHeight, -20000))),
+              "BMP file is truncated"},
+             // Within the sides, beyond the pixel budget: refused by the
+             // header alone.
+             {"8001 x 8000", both(set32(kWidth, 8001), set32(kHeight, 8000)),
+              "Picture too large: 8001 x 8000 pixels (at most 64 million, 20000 a side)"},
              {"20000 x 20000 x 32 bits",
               both(set16(kBitCount, 32), both(set32(kWidth, 20000), set32(kHeight, -20000))),
-              "BMP file is truncated"},
+              "Picture too large: 20000 x 20000 pixels (at most 64 million, 20000 a side)"},
              {"pixels cut", [](Bytes& b) { b.resize(b.size() - 5); }, "BMP file is truncated"},
              {"no pixels", cut(kInfoEnd), "Invalid BMP pixel data offset"},
              {"pixel offset past the end", set32(kOffBits, 1000), "Invalid BMP pixel data offset"},
@@ -686,20 +695,14 @@ TEST(BmpWrite, RefusesBitmapsNoFileCanHold) {
 
 class BmpFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/velund-bmp-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     void writeRaw(const std::filesystem::path& path, const Bytes& bytes) {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
     }
 
-    std::filesystem::path dir_;
+    TempFolder folder_;
+    const std::filesystem::path& dir_ = folder_.path();
 };
 
 TEST_F(BmpFiles, WriteAndReadBack) {
@@ -723,11 +726,11 @@ TEST_F(BmpFiles, ContentErrorsAreBmpErrors) {
     writeRaw(path, file);
     EXPECT_THROW(readBmpFile(path), BmpError);
 
-    // Header of a 20000 × 20000 picture with no pixels: refused without
-    // reading or allocating for them.
+    // Header of an 8000 × 8000 picture (the most pixels allowed) with no
+    // pixels: refused without reading or allocating for them.
     file = valid24();
-    put32(file, kWidth, 20000);
-    put32(file, kHeight, 20000);
+    put32(file, kWidth, 8000);
+    put32(file, kHeight, 8000);
     writeRaw(path, file);
     try {
         readBmpFile(path);

@@ -40,7 +40,7 @@ TEST(PngWriter, ColourAndMonoPicturesDecodeToTheSamePixels) {
 
 TEST(PngWriter, EmptyPictureAndBadPathAreErrors) {
     EXPECT_THROW(encodePng(Bitmap()), PngError);
-    EXPECT_THROW(writePngFile(Bitmap(2, 2), "/nonexistent-dir/x.png"), PngError);
+    EXPECT_THROW(writePngFile(Bitmap(2, 2), "/nonexistent-dir/x.png"), IoError);
 }
 
 }  // namespace

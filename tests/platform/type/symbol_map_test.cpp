@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "glyph_test_support.h"
+#include "platform/system/temp_folder.h"
 #include "platform/text/charset.h"
 #include "platform/type/font_engine.h"
 #include "symbol_test_font.h"
@@ -136,7 +137,10 @@ TEST(StarTable, EveryStarDrawsInk) {
 // A real symbol face (only a Microsoft Symbol map) takes bytes through that
 // map as U+F000 + byte, and stands in for no other name.
 TEST(SymbolFace, BytesGoThroughTheFacesOwnSymbolMap) {
-    const std::string path = testing::TempDir() + "velund-test-symbol.ttf";
+    // The folder lives as long as the program: fontconfig keeps the font
+    // registered after the test.
+    static const TempFolder folder;
+    const std::string path = folder.file("velund-test-symbol.ttf").string();
     {
         const std::vector<std::uint8_t> bytes = test::symbolTestFont();
         std::ofstream out(path, std::ios::binary);
