@@ -1,11 +1,13 @@
 // The start-up sequence of the main window (FormCreate): every default set in
 // its order, most of them by writing a control whose handler stores the value.
 #include <string>
+#include <vector>
 
 #include "center/startup_picture.h"
 #include "model/builtin_pictures.h"
 #include "outline/geometry.h"
 #include "platform/text/numbers.h"
+#include "platform/type/font_matcher.h"
 #include "shell/main_window.h"
 
 namespace velund {
@@ -15,6 +17,9 @@ void MainWindow::FormCreate() {
     FormPage& f = formPage;
     RasterPage& r = rasterPage;
 
+    // 1. The charset lists of the edge rows and of the centre.
+    rowsPage.fillCharsetList();
+    centerPage.fillCharsetList();
     // 2. The version text, which the About window shows.
     vers.setCaption(kVersion);
     // 3. A circle before any box is written, so the outline handlers act on it.
@@ -34,6 +39,7 @@ void MainWindow::FormCreate() {
     // 6. Centre spacing, the outline line, the current picture.
     d.centerCharGapMm = 0.1;
     d.centerLineGapMm = 0.1;
+    centerPage.showSpacing();
     d.outlineLineMm = 0.3;
     d.currentPicture = 1;
     // 7, 8. The default centre picture ("rusgerb.bmp" in the current folder, or
@@ -45,6 +51,9 @@ void MainWindow::FormCreate() {
         p.bitmap = centerPicture;
     }
     d.pictures[1].inCenter = true;
+    // 9. The outline-line box; the shown picture with its colour swatch.
+    centerPage.showOutlineLine();
+    centerPage.showPicture();
     // 10. Centre character sizes; the raster's format and side.
     d.centerCharWidthPct = 100;
     d.centerCharHeightPct = 100;
@@ -58,18 +67,32 @@ void MainWindow::FormCreate() {
     }
     d.currentRow = 1;
     d.rows[1].topMarginMm = 0.2;
+    rowParametersPage.loadFirstRow();
     // 13, 15. The picture frame.
     d.pictureFrame = TFrameParams{1.5, 40, true, false};
     f.UpDown5.setPosition(40);
     render.previewOn = false;
-    // 17, 20. Millimetres per point and the character interval.
+    // 16. The font lists.
+    const std::vector<std::string> families =
+        env_.fontFamilies ? *env_.fontFamilies : installedFontFamilies();
+    rowsPage.getfonts(families);
+    centerPage.getfonts(families);
+    // 17. Millimetres per point; both font sizes 15.
     d.edgeMmPerPt = 0.2;
-    d.charIntervalMm = 0.2;
-    d.autoDistribution = true;
-    d.minimalMargin = false;
+    rowsPage.showMmPerPoint();
+    centerPage.showMmPerPoint();
+    // 18. "Arial" 15 on the lower, centre and upper editors, in this order,
+    //     so that the upper editor ends active.
+    rowsPage.setStartupFont(2);
+    centerPage.setStartupFont();
+    rowsPage.setStartupFont(1);
     // 19. The main window in the middle of the screen.
     form.moveTo(env_.screen.width / 2 - form.bounds().width / 2,
                 env_.screen.height / 2 - form.bounds().height / 2);
+    // 20. The character interval; automatic distribution and minimal margin
+    //     from their check boxes.
+    d.charIntervalMm = 0.2;
+    rowParametersPage.takeLayoutSettings();
     // 22. The frame colour.
     d.frameColor = 0;
     f.showFrameColor();

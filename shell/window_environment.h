@@ -32,6 +32,8 @@ struct WindowEnvironment {
     char decimalSeparator = '.';
     // A fixed seed for the random generator; the clock seeds it otherwise.
     std::optional<std::uint64_t> seed;
+    // The font families the font lists offer; the installed ones otherwise.
+    std::optional<std::vector<std::string>> fontFamilies;
 };
 
 }  // namespace velund

@@ -15,13 +15,20 @@ using testing::WindowFixture;
 // Boxes whose text is not a number.
 const std::set<std::string> kTextBoxes = {"LabeledEdit8"};
 
+// A box the user can type a number into.
+bool typedNumberBox(Control* c) {
+    if (kTextBoxes.count(c->name())) return false;
+    if (auto* box = dynamic_cast<EntryBox*>(c)) return !box->readOnly();
+    return dynamic_cast<SpinEdit*>(c) != nullptr;
+}
+
 TEST_F(WindowFixture, NonNumericTextInAnyBoxShowsTheErrorAndKeepsTheDesign) {
     window->FormCreate();
     int boxes = 0;
     for (Control* c : window->registry.all()) {
         auto* box = dynamic_cast<EntryBox*>(c);
         auto* spin = dynamic_cast<SpinEdit*>(c);
-        if ((!box && !spin) || kTextBoxes.count(c->name())) continue;
+        if (!typedNumberBox(c)) continue;
         SCOPED_TRACE(c->name());
         ++boxes;
         const TSealDesign before = window->design;
@@ -34,17 +41,19 @@ TEST_F(WindowFixture, NonNumericTextInAnyBoxShowsTheErrorAndKeepsTheDesign) {
         EXPECT_NE(messages().shown[0].find("'abc'"), std::string::npos) << messages().shown[0];
         EXPECT_TRUE(window->design == before);
     }
-    EXPECT_GT(boxes, 10);  // the sweep reached the pages' boxes
+    EXPECT_GT(boxes, 30);  // the sweep reached the pages' boxes
 }
 
 TEST_F(WindowFixture, AbsurdNumbersInAnyBoxNeverCrash) {
     window->FormCreate();
     for (const char* text : {"1E308", "-1E308", "0", "-0", "2147483648", "1E-300"}) {
         for (Control* c : window->registry.all()) {
-            auto* box = dynamic_cast<EntryBox*>(c);
-            if (!box || kTextBoxes.count(box->name())) continue;
-            SCOPED_TRACE(box->name() + " = " + text);
-            window->userAction([&] { box->setText(text); });
+            if (!typedNumberBox(c)) continue;
+            SCOPED_TRACE(c->name() + " = " + text);
+            window->userAction([&] {
+                if (auto* box = dynamic_cast<EntryBox*>(c)) box->setText(text);
+                if (auto* spin = dynamic_cast<SpinEdit*>(c)) spin->setText(text);
+            });
         }
     }
     window->SpeedButton35.click();

@@ -43,6 +43,8 @@ TEST_F(Started, DesignIsTheStartUpDesign) {
     EXPECT_TRUE(d.pictures[1].inCenter);
     EXPECT_FALSE(d.pictures[2].inCenter);
     EXPECT_TRUE(d == expected) << "a design field differs from the start-up value";
+    EXPECT_TRUE(window->texts == startupTexts());
+    EXPECT_EQ(d.activeEditor, 1);  // the upper editor ends active
 }
 
 TEST_F(Started, ControlsShowTheStartUpValues) {
@@ -52,11 +54,24 @@ TEST_F(Started, ControlsShowTheStartUpValues) {
     } boxes[] = {{"Edit6", "19"},           {"Edit7", "19"},           {"Edit1", "0.4"},
                  {"Edit2", "0.2"},          {"Edit3", "0.4"},          {"Edit4", "1.5"},
                  {"Edit5", "40"},           {"Edit13", "1000"},        {"LabeledEdit18", "21"},
-                 {"LabeledEdit19", "29.7"}, {"LabeledEdit20", "10.5"}, {"LabeledEdit21", "10"}};
+                 {"LabeledEdit19", "29.7"}, {"LabeledEdit20", "10.5"}, {"LabeledEdit21", "10"},
+                 {"Edit11", "0.2"},         {"Edit12", "3"},           {"Edit15", "0.5"},
+                 {"LabeledEdit13", "0.3"},  {"LabeledEdit16", "0.1"},  {"LabeledEdit17", "0.1"},
+                 {"LabeledEdit1", "0.2"},   {"LabeledEdit2", "0.1"},   {"Edit10", "0.2"}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.box);
         EXPECT_EQ(ctl<EntryBox>(b.box).text(), b.text);
     }
+    EXPECT_EQ(ctl<EntryBox>("FontSize").text(), "15");
+    EXPECT_EQ(ctl<ComboBox>("FontName").text(), "Arial");
+    EXPECT_EQ(ctl<ComboBox>("ComboBox3").items().size(), 20u);
+    EXPECT_EQ(ctl<ComboBox>("ComboBox3").itemIndex(), 0);
+    EXPECT_EQ(ctl<ComboBox>("ComboBox4").text(), "Default");
+    EXPECT_EQ(ctl<UpDown>("UpDown21").position(), 50);  // row 1
+    EXPECT_EQ(ctl<UpDown>("UpDown32").position(), 5);   // picture 1
+    EXPECT_TRUE(ctl<CheckBox>("CheckBox12").checked());
+    EXPECT_EQ(ctl<CheckBox>("CheckBox12").caption(), "Рисунок 1 в центре");
+    EXPECT_TRUE(ctl<CheckBox>("CheckBox4").checked());
     EXPECT_EQ(ctl<SpinEdit>("SpinEdit1").value(), 40);
     EXPECT_EQ(ctl<SpinEdit>("spinedit2").value(), 3);
     EXPECT_EQ(ctl<UpDown>("UpDown5").position(), 40);
