@@ -135,6 +135,9 @@ class CenterPage {
     void UpDown34Click(UpDownButton button);
     void UpDown29Click(UpDownButton button);
 
+    // The number of the picture the switcher shows, 1..5.
+    int shownPicture() const { return ctx_.design.currentPicture; }
+
     // ---- Handlers of the pictures --------------------------------------------
     void UpDown32Click(UpDownButton button);
     void CheckBox12Click();

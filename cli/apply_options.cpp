@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "center/picture_loading.h"
 #include "controls/user_input.h"
 #include "platform/system/file_io.h"
 #include "platform/text/numbers.h"
@@ -130,6 +129,12 @@ void placeShape(FormPage& page, const ShapeOption& s) {
     }
 }
 
+// The picture switcher's arrows up to picture n (its position 5 is picture 1).
+void showCenterPicture(CenterPage& page, int n) {
+    for (int guard = 0; guard < kCenterPictureCount && page.shownPicture() != n; ++guard)
+        page.UpDown32.click(page.shownPicture() < n ? UpDownButton::Down : UpDownButton::Up);
+}
+
 void requireWithin(long long value, long long min, long long max, const std::string& option,
                    const std::string& unit) {
     if (value < min || value > max)
@@ -158,58 +163,67 @@ void applyOptions(const Options& o, MainWindow& w, CliServices& services) {
     edge.sizePt = t.fontSizePt;
     edge.bold = t.bold;
     edge.italic = t.italic;
-    CharFormat centre;
-    centre.fontName = t.centerFont;
-    centre.sizePt = t.centerSizePt;
+    CharFormat centreFormat;
+    centreFormat.fontName = t.centerFont;
+    centreFormat.sizePt = t.centerSizePt;
     auto upper = documentFor(t.upper, t.rtfUpper, edge);
     auto lower = documentFor(t.lower, t.rtfLower, edge);
-    auto centerLines = documentFor(t.center, t.rtfCenter, centre);
-
-    // Centre pictures go into a copy, so that a file that fails leaves all as it was.
-    TSealDesign& d = w.design;
-    OneBasedArray<TCenterPicture, kCenterPictureCount> pictures = d.pictures;
-    if (!t.pictures.empty()) {
-        TSealDesign scratch;
-        scratch.pictures = d.pictures;
-        scratch.pictureBrightness = d.pictureBrightness;
-        for (std::size_t i = 0; i < t.pictures.size(); ++i) {
-            const PictureOption& p = t.pictures[i];
-            const int n = static_cast<int>(i) + 1;
-            try {
-                loadCenterPicture(scratch, n, p.path);
-            } catch (const std::exception& e) {
-                throw UsageError("cannot read picture " + p.path + ": " + errorReason(e));
-            }
-            TCenterPicture& picture = scratch.pictures[n];
-            picture.inCenter = true;
-            if (p.widthPct) picture.widthPct = *p.widthPct;
-            if (p.heightPct) picture.heightPct = *p.heightPct;
-            picture.offsetXMm = p.offsetXMm;
-            picture.offsetYMm = p.offsetYMm;
-        }
-        pictures = scratch.pictures;
-    }
-    if (t.firstPictureSize) {
-        TCenterPicture& first = pictures[1];
-        first.widthPct = *t.firstPictureSize->widthPct;
-        first.heightPct = *t.firstPictureSize->heightPct;
-        first.offsetXMm = t.firstPictureSize->offsetXMm;
-        first.offsetYMm = t.firstPictureSize->offsetYMm;
-    }
-    d.pictures = std::move(pictures);
-    if (t.noPicture) {
-        for (int i = 1; i <= kCenterPictureCount; ++i)
-            d.pictures[i].inCenter = false;
-    }
+    auto centerLines = documentFor(t.center, t.rtfCenter, centreFormat);
 
     // Texts: the editors take the lines as if pasted.
     if (upper) w.Editor1.setDocument(std::move(*upper));
     if (lower) w.Editor2.setDocument(std::move(*lower));
     if (centerLines) w.editorc.setDocument(std::move(*centerLines));
-    if (t.mmPerPt) d.edgeMmPerPt = *t.mmPerPt;
-    if (t.centerMmPerPt) d.centerMmPerPt = *t.centerMmPerPt;
-    if (t.splitSides) d.splitBySides = true;
-    if (t.noAutoDistribution) d.autoDistribution = false;
+    RowsPage& rows = w.rowsPage;
+    RowParametersPage& rowParameters = w.rowParametersPage;
+    CenterPage& centre = w.centerPage;
+    if (t.mmPerPt)
+        actAsUser(services, "--mm-per-pt", [&] { rows.Edit11.setText(number(*t.mmPerPt)); });
+    if (t.centerMmPerPt) {
+        actAsUser(services, "--center-mm-per-pt",
+                  [&] { centre.Edit15.setText(number(*t.centerMmPerPt)); });
+    }
+    if (t.splitSides)
+        actAsUser(services, "--split-sides", [&] { rowParameters.CheckBox10.setChecked(true); });
+    if (t.noAutoDistribution) {
+        actAsUser(services, "--no-auto-distribution",
+                  [&] { rowParameters.CheckBox4.setChecked(false); });
+    }
+
+    // Centre pictures: each shown with the switcher, loaded through the open
+    // dialog, then sized and moved in its boxes.
+    for (std::size_t i = 0; i < t.pictures.size(); ++i) {
+        const PictureOption& p = t.pictures[i];
+        actAsUser(services, "--picture", [&] {
+            showCenterPicture(centre, static_cast<int>(i) + 1);
+            services.files.answers.push_back(p.path);
+            centre.SpeedButton16.click();
+            centre.CheckBox12.setChecked(true);
+            centre.LabeledEdit11.setText(std::to_string(p.widthPct.value_or(90)));
+            centre.LabeledEdit12.setText(std::to_string(p.heightPct.value_or(90)));
+            centre.LabeledEdit15.setText(number(p.offsetXMm));
+            centre.LabeledEdit14.setText(number(p.offsetYMm));
+        });
+    }
+    if (t.firstPictureSize) {
+        const PictureOption& p = *t.firstPictureSize;
+        actAsUser(services, "--picture-size", [&] {
+            showCenterPicture(centre, 1);
+            centre.LabeledEdit11.setText(std::to_string(*p.widthPct));
+            centre.LabeledEdit12.setText(std::to_string(*p.heightPct));
+            centre.LabeledEdit15.setText(number(p.offsetXMm));
+            centre.LabeledEdit14.setText(number(p.offsetYMm));
+        });
+    }
+    if (t.noPicture) {
+        actAsUser(services, "--no-picture", [&] {
+            for (int n = 1; n <= kCenterPictureCount; ++n) {
+                showCenterPicture(centre, n);
+                centre.CheckBox12.setChecked(false);
+            }
+        });
+    }
+    actAsUser(services, "--picture", [&] { showCenterPicture(centre, 1); });
 
     if (o.areaMm) {
         requireWithin(*o.areaMm, form.SpinEdit1.min(), form.SpinEdit1.max(), "--area", " mm");
