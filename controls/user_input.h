@@ -1,7 +1,8 @@
 // runUserAction: one piece of user input handled as the window's event loop
 // handles it. A handler that fails (text that is not a number, a file that
 // cannot be read or written) ends that piece of input; its message goes to
-// the message sink, and the program goes on.
+// the message sink, and the program goes on. A file's failure names the
+// file and the reason.
 #pragma once
 
 #include <functional>

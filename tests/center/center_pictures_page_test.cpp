@@ -189,7 +189,8 @@ TEST_F(CenterPictures, AFileThatCannotBeReadIsReportedAndThePictureStays) {
     }
     ASSERT_EQ(h.messages().shown.size(), 3u);
     EXPECT_EQ(h.messages().shown[1], "Not a BMP, PNG or JPEG picture");
-    EXPECT_EQ(h.messages().shown[2], "File not found");
+    EXPECT_EQ(h.messages().shown[2],
+              "cannot read " + (folder.path() / "missing.bmp").string() + ": no such file");
     EXPECT_EQ(h.showrCalls, 0);
     EXPECT_TRUE(click("SpeedButton16"));  // cancelled: nothing
     EXPECT_EQ(picture(1).bitmap, before);
@@ -252,7 +253,9 @@ TEST_F(CenterPictures, TheSubPictureGroup) {
     h.scripted.files.answers.push_back((folder.path() / "missing.png").string());
     EXPECT_FALSE(click("SpeedButton43"));
     EXPECT_EQ(h.design.subPicture.bitmap, before);
-    EXPECT_EQ(h.messages().shown, (std::vector<std::string>{"File not found"}));
+    EXPECT_EQ(h.messages().shown,
+              (std::vector<std::string>{"cannot read " + (folder.path() / "missing.png").string() +
+                                        ": no such file"}));
     // The centre pictures are untouched.
     EXPECT_EQ(h.design.pictures, startupDesign().pictures);
 }

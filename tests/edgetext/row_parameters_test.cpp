@@ -263,7 +263,8 @@ TEST_F(RowParameters, TheUnderlinePictureComesFromAFileThroughTheInkConversion) 
         EXPECT_EQ(h.design.underlineBitmaps[2].width(), 8);
     }
     EXPECT_EQ(h.messages().shown.size(), 2u);
-    EXPECT_EQ(h.messages().shown.back(), "File not found");
+    EXPECT_EQ(h.messages().shown.back(),
+              "cannot read " + (folder.path() / "missing.bmp").string() + ": no such file");
     // Cancelled: nothing.
     EXPECT_TRUE(click("SpeedButton14"));
     EXPECT_EQ(h.design.underlineBitmaps[2].width(), 8);
