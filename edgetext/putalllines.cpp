@@ -32,6 +32,9 @@ void putalllines(EdgeLayout& layout, const TSealTexts& texts) {
         ctx.progress.start(
             static_cast<std::int32_t>(layout.upperGlyphs.size() + layout.lowerGlyphs.size()));
         circleit(layout, row.position, row.inversion, row.charWidthPct, row.charHeightPct);
+        render.rowNumber = static_cast<std::uint8_t>(r);
+        render.reversedLine = layout.reversedLine;
+        render.pathLengthMm = layout.path.lengthMm;
 
         render.depthMm += row.bottomMarginMm;
         if (render.depthMm > render.depthLimitMm) return;

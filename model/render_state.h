@@ -30,6 +30,13 @@ struct TRenderState {
     std::int32_t progressDone = 0;
     std::int32_t progressTotal = 0;
 
+    // What the edge text laid last: the row, whether its last line was a
+    // lower line, the length of that line's path. Working values that a
+    // parameter file carries; nothing reads them back.
+    std::uint8_t rowNumber = 0;
+    bool reversedLine = false;
+    double pathLengthMm = 0;
+
     // Edge-text glyph working fields.
     std::string measuredFontName;  // font whose baseline shift was last measured
     double baselineShift = 0;      // fraction of the cell height, >= 0

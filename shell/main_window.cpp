@@ -65,6 +65,9 @@ void MainWindow::wireCommands() {
     SpeedButton35.setHint("Предварительный просмотр");
     SpeedButton42.setHint("Вставить печать в документ MS Word");
     SpeedButton35.onClick = [this] { SpeedButton35Click(); };
+    SpeedButton41.onClick = [this] { SpeedButton41Click(); };
+    SpeedButton39.onClick = [this] { N3Click(); };
+    SpeedButton36.onClick = [this] { N1Click(); };
     SpeedButton38.onClick = [this] {
         if (onPrint) onPrint();
     };

@@ -41,6 +41,7 @@
 #include "model/seal_design.h"
 #include "model/seal_texts.h"
 #include "outline/form_page.h"
+#include "paramfile/parameter_target.h"
 #include "platform/system/progress.h"
 #include "platform/system/random.h"
 #include "platform/system/temp_folder.h"
@@ -111,6 +112,10 @@ class MainWindow {
     AboutWindow about;
 
     Services& services() { return env_.services; }
+    // What a parameter file is written from and read into.
+    ParameterTarget parameterTarget();
+    // The design file last saved or opened; empty for a new seal.
+    const std::string& designFile() const { return designFile_; }
     const TempFolder& tempFolder() const { return temp_; }
     PageContext& pageContext() { return context_; }
     SealRenderer& renderer() { return renderer_; }
@@ -137,9 +142,12 @@ class MainWindow {
     bool notFirstPage() const { return notFirstPage_; }
 
     // Menu commands.
-    void N6Click();   // "Выход"
-    void N9Click();   // "Документация"
-    void N10Click();  // "О программе"
+    void SpeedButton41Click();  // "Создать новую печать": reads the template
+    void N1Click();             // "Сохранить параметры"
+    void N3Click();             // "Открыть параметры"
+    void N6Click();             // "Выход"
+    void N9Click();             // "Документация"
+    void N10Click();            // "О программе"
 
     // Commands whose work belongs to the window that shows this model:
     // "Распечатать" (toolbar and page button).
@@ -152,7 +160,8 @@ class MainWindow {
     void N12Click();
 
   private:
-    void startPages();
+    void afterParametersRead();
+    void setDesignFile(std::string path);
     void registerControls();
     void wireCommands();
     template <class Operation>
@@ -163,6 +172,7 @@ class MainWindow {
     PageContext context_;
     bool notFirstPage_ = false;
     bool closed_ = false;
+    std::string designFile_;
 
   public:
     // The pages, made over the context above. The sub-picture group sits on

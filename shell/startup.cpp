@@ -6,6 +6,8 @@
 #include "center/startup_picture.h"
 #include "model/builtin_pictures.h"
 #include "outline/geometry.h"
+#include "paramfile/parameters.h"
+#include "platform/system/io_error.h"
 #include "platform/text/numbers.h"
 #include "platform/type/font_matcher.h"
 #include "shell/main_window.h"
@@ -127,6 +129,14 @@ void MainWindow::FormCreate() {
     StatusBar1.setText("");
     f.sform.setCursor(CursorShape::Arrow);
     r.showcr();
+    // 28. The new-seal template. A template that cannot be written is
+    //     reported and the program goes on; only "Создать новую печать"
+    //     misses it.
+    try {
+        saveParameterFile(temp_.file(kTemplateFileName), parameterTarget());
+    } catch (const IoError& e) {
+        env_.services.messages.show(e.describe());
+    }
 }
 
 }  // namespace velund

@@ -1,0 +1,630 @@
+#include "paramfile/parameter_fields.h"
+
+#include <cmath>
+#include <string>
+
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
+#include "controls/entry_box.h"
+#include "controls/panel.h"
+#include "controls/ranged_int.h"
+#include "controls/rich_edit.h"
+#include "controls/speed_button.h"
+#include "controls/spin_edit.h"
+#include "controls/up_down.h"
+#include "platform/pixels/bmp.h"
+#include "platform/text/numbers.h"
+#include "platform/text/rtf.h"
+
+namespace velund {
+
+namespace {
+
+using Fields = std::vector<ParameterField>;
+using Section = ParameterSection;
+
+template <class T>
+T* control(const ParameterTarget& t, const std::string& name) {
+    return dynamic_cast<T*>(t.registry.find(name));
+}
+
+std::int64_t integer(const StagedValue& v) {
+    return std::get<std::int64_t>(v);
+}
+double real(const StagedValue& v) {
+    return std::get<double>(v);
+}
+bool flag(const StagedValue& v) {
+    return std::get<bool>(v);
+}
+
+// ---- Typed fields of the fixed tail ------------------------------------------
+
+// A field of the model that is an int32 in the file.
+void addInt32(Fields& f, Section s, std::string name,
+              std::function<std::int64_t(const ParameterTarget&)> get,
+              std::function<void(ParameterTarget&, std::int64_t)> set) {
+    f.push_back({std::move(name), s, 4,
+                 [get](ByteWriter& w, const ParameterTarget& t) {
+                     w.int32(static_cast<std::int32_t>(get(t)));
+                 },
+                 [](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+                     return std::int64_t{r.int32()};
+                 },
+                 [set](const StagedValue& v, ParameterTarget& t) { set(t, integer(v)); }});
+}
+
+// An 8-bit model value written as an int32; `limit` refuses a value the
+// model cannot hold.
+void addByte(Fields& f, std::string name, int min, int max,
+             std::function<std::int64_t(const ParameterTarget&)> get,
+             std::function<void(ParameterTarget&, std::int64_t)> set) {
+    f.push_back({name, Section::H, 4,
+                 [get](ByteWriter& w, const ParameterTarget& t) {
+                     w.byteInInt32(static_cast<std::uint8_t>(get(t)));
+                 },
+                 [name, min, max](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+                     const int v = r.byteInInt32();
+                     if (v < min || v > max)
+                         throw ReadError("Invalid value " + std::to_string(v) + " of " + name);
+                     return std::int64_t{v};
+                 },
+                 [set](const StagedValue& v, ParameterTarget& t) { set(t, integer(v)); }});
+}
+
+void addFloat(Fields& f, Section s, std::string name,
+              std::function<double(const ParameterTarget&)> get,
+              std::function<void(ParameterTarget&, double)> set) {
+    f.push_back(
+        {std::move(name), s, 8,
+         [get](ByteWriter& w, const ParameterTarget& t) { w.float64(get(t)); },
+         [](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue { return r.float64(); },
+         [set](const StagedValue& v, ParameterTarget& t) { set(t, real(v)); }});
+}
+
+void addFlag(Fields& f, Section s, std::string name,
+             std::function<bool(const ParameterTarget&)> get,
+             std::function<void(ParameterTarget&, bool)> set) {
+    f.push_back(
+        {std::move(name), s, 1, [get](ByteWriter& w, const ParameterTarget& t) { w.flag(get(t)); },
+         [](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue { return r.flag(); },
+         [set](const StagedValue& v, ParameterTarget& t) { set(t, flag(v)); }});
+}
+
+// Bytes written as zeros and skipped on reading.
+void addReserved(Fields& f, Section s, std::string name, std::size_t bytes) {
+    f.push_back({std::move(name), s, bytes,
+                 [bytes](ByteWriter& w, const ParameterTarget&) { w.zeros(bytes); },
+                 [bytes](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+                     r.skip(bytes);
+                     return std::monostate{};
+                 },
+                 [](const StagedValue&, ParameterTarget&) {}});
+}
+
+// ---- Section A: the outline segments --------------------------------------------
+
+void addSegments(Fields& f) {
+    f.push_back({"TSealDesign.segmentCount", Section::A, 0,
+                 [](ByteWriter& w, const ParameterTarget& t) {
+                     const int n = t.design.segmentCount;
+                     if (n < 0 || n > kMaxStoredSegments)
+                         throw ReadError("An outline of more than 996 segments cannot be saved");
+                     w.int32(n);
+                 },
+                 [](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+                     const std::int32_t n = r.int32();
+                     if (n < 0 || n > kMaxStoredSegments)
+                         throw ReadError("Invalid segment count " + std::to_string(n));
+                     return std::int64_t{n};
+                 },
+                 [](const StagedValue& v, ParameterTarget& t) {
+                     t.design.segmentCount = static_cast<std::int32_t>(integer(v));
+                 }});
+    f.push_back({"TSealDesign.segments", Section::A, 0,
+                 [](ByteWriter& w, const ParameterTarget& t) {
+                     for (int i = 0; i <= t.design.segmentCount + 4; ++i) {
+                         const TOutlineSegment& s = t.design.segments[static_cast<std::size_t>(i)];
+                         w.float64(s.x1);
+                         w.float64(s.y1);
+                         w.float64(s.x2);
+                         w.float64(s.y2);
+                     }
+                 },
+                 [](ByteReader& r, const std::vector<StagedValue>& earlier) -> StagedValue {
+                     const auto n = integer(earlier.back());
+                     std::vector<TOutlineSegment> segments(static_cast<std::size_t>(n + 5));
+                     for (TOutlineSegment& s : segments) {
+                         s.x1 = r.float64();
+                         s.y1 = r.float64();
+                         s.x2 = r.float64();
+                         s.y2 = r.float64();
+                     }
+                     return segments;
+                 },
+                 [](const StagedValue& v, ParameterTarget& t) {
+                     const auto& segments = std::get<std::vector<TOutlineSegment>>(v);
+                     for (std::size_t i = 0; i < segments.size(); ++i)
+                         t.design.segments[i] = segments[i];
+                 }});
+}
+
+// ---- Section B: pictures and editors -------------------------------------------
+
+StagedValue readBmpBlock(ByteReader& r) {
+    const std::string block = r.block();
+    return readBmp(std::span(reinterpret_cast<const std::uint8_t*>(block.data()), block.size()));
+}
+
+void addBitmap(Fields& f, std::string name, std::function<Bitmap&(TSealDesign&)> bitmap) {
+    f.push_back({std::move(name), Section::B, 0,
+                 [bitmap](ByteWriter& w, const ParameterTarget& t) {
+                     const std::vector<std::uint8_t> bmp = writeBmp(bitmap(t.design));
+                     w.block(
+                         std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()));
+                 },
+                 [](ByteReader& r, const std::vector<StagedValue>&) { return readBmpBlock(r); },
+                 [bitmap](const StagedValue& v, ParameterTarget& t) {
+                     bitmap(t.design) = std::get<Bitmap>(v);
+                 }});
+}
+
+// A loaded editor puts its caret at position 30000, the end of any shorter text.
+constexpr std::size_t kCaretAfterLoad = 30000;
+
+void addEditor(Fields& f, const std::string& name) {
+    f.push_back({name, Section::B, 0,
+                 [name](ByteWriter& w, const ParameterTarget& t) {
+                     const RichEdit* editor = control<RichEdit>(t, name);
+                     w.block(editor ? editor->saveRtf() : writeRtf(RichTextDocument()));
+                 },
+                 [](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+                     return readRtf(r.block());
+                 },
+                 [name](const StagedValue& v, ParameterTarget& t) {
+                     RichEdit* editor = control<RichEdit>(t, name);
+                     if (!editor) return;
+                     editor->setDocument(std::get<RichTextDocument>(v));
+                     editor->setSel(kCaretAfterLoad, 0);
+                 }});
+}
+
+// ---- Section C: texts of boxes -------------------------------------------------
+
+// A number written under another decimal separator ("0,2" where '.' is
+// used) is read as the same number; a text that is a number in neither form
+// raises the conversion error. An empty box stays empty.
+std::string numberText(const std::string& text) {
+    if (text.empty()) return text;
+    try {
+        parseDecimal(text);
+        return text;
+    } catch (const ConversionError&) {
+        std::string swapped = text;
+        for (char& c : swapped) {
+            if (c == ',')
+                c = '.';
+            else if (c == '.')
+                c = ',';
+        }
+        if (swapped.find(decimalSeparator()) != std::string::npos) {
+            try {
+                parseDecimal(swapped);
+                return swapped;
+            } catch (const ConversionError&) {
+            }
+        }
+        throw;
+    }
+}
+
+void addText(Fields& f, const std::string& name, bool numeric) {
+    f.push_back({name, Section::C, 0,
+                 [name](ByteWriter& w, const ParameterTarget& t) {
+                     if (auto* box = control<EntryBox>(t, name))
+                         w.shortString(box->text());
+                     else if (auto* combo = control<ComboBox>(t, name))
+                         w.shortString(combo->text());
+                     else
+                         w.shortString("");
+                 },
+                 [numeric](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+                     std::string text = r.shortString();
+                     return numeric ? numberText(text) : text;
+                 },
+                 [name](const StagedValue& v, ParameterTarget& t) {
+                     const std::string& text = std::get<std::string>(v);
+                     if (auto* combo = control<ComboBox>(t, name)) {
+                         combo->setText(text);
+                     } else if (auto* box = control<EntryBox>(t, name)) {
+                         try {
+                             box->setText(text);
+                         } catch (const ConversionError&) {
+                             // The box shows the text; the model value
+                             // comes with the model's own section.
+                         }
+                     }
+                 }});
+}
+
+// ---- Sections D to F: control states --------------------------------------------
+
+void addCheckBox(Fields& f, const std::string& name) {
+    addFlag(
+        f, Section::D, name,
+        [name](const ParameterTarget& t) {
+            const auto* box = control<CheckBox>(t, name);
+            return box && box->checked();
+        },
+        [name](ParameterTarget& t, bool on) {
+            if (auto* box = control<CheckBox>(t, name)) box->setChecked(on);
+        });
+}
+
+void addSpeedButton(Fields& f, const std::string& name) {
+    addFlag(
+        f, Section::E, name,
+        [name](const ParameterTarget& t) {
+            const auto* button = control<SpeedButton>(t, name);
+            return button && button->down();
+        },
+        [name](ParameterTarget& t, bool down) {
+            // Only a grouped button can be down; none runs its handler.
+            auto* button = control<SpeedButton>(t, name);
+            if (button && button->group()) button->setDown(down);
+        });
+}
+
+void addSpinEdit(Fields& f, const std::string& name) {
+    addInt32(
+        f, Section::F, name,
+        [name](const ParameterTarget& t) -> std::int64_t {
+            const auto* spin = control<SpinEdit>(t, name);
+            if (!spin) return 0;
+            try {
+                return spin->value();
+            } catch (const ConversionError&) {
+                return spin->min();
+            }
+        },
+        [name](ParameterTarget& t, std::int64_t v) {
+            auto* spin = control<SpinEdit>(t, name);
+            if (!spin) return;
+            try {
+                spin->setValue(static_cast<int>(v));
+            } catch (const ConversionError&) {
+            }
+        });
+}
+
+void addPanel(Fields& f, const std::string& name) {
+    addInt32(
+        f, Section::F, name + ".Color",
+        [name](const ParameterTarget& t) -> std::int64_t {
+            const auto* panel = control<Panel>(t, name);
+            return panel ? static_cast<std::int32_t>(panel->color()) : 0;
+        },
+        [name](ParameterTarget& t, std::int64_t v) {
+            if (auto* panel = control<Panel>(t, name)) panel->setColor(static_cast<Color>(v));
+        });
+    addInt32(
+        f, Section::F, name + ".Font.Color",
+        [name](const ParameterTarget& t) -> std::int64_t {
+            const auto* panel = control<Panel>(t, name);
+            return panel ? static_cast<std::int32_t>(panel->fontColor()) : 0;
+        },
+        [name](ParameterTarget& t, std::int64_t v) {
+            if (auto* panel = control<Panel>(t, name)) panel->setFontColor(static_cast<Color>(v));
+        });
+}
+
+void addTrackBar(Fields& f, const std::string& name) {
+    addInt32(
+        f, Section::F, name,
+        [name](const ParameterTarget& t) -> std::int64_t {
+            const auto* bar = control<TrackBar>(t, name);
+            return bar ? bar->position() : 0;
+        },
+        [name](ParameterTarget& t, std::int64_t v) {
+            if (auto* bar = control<TrackBar>(t, name)) bar->setPosition(static_cast<int>(v));
+        });
+}
+
+void addUpDown(Fields& f, const std::string& name) {
+    f.push_back({name, Section::F, 4,
+                 [name](ByteWriter& w, const ParameterTarget& t) {
+                     const auto* upDown = control<UpDown>(t, name);
+                     w.position(static_cast<std::int16_t>(upDown ? upDown->position() : 0));
+                 },
+                 [](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+                     return std::int64_t{r.position()};
+                 },
+                 [name](const StagedValue& v, ParameterTarget& t) {
+                     auto* upDown = control<UpDown>(t, name);
+                     if (!upDown) return;
+                     try {
+                         upDown->setPosition(static_cast<int>(integer(v)));
+                     } catch (const ConversionError&) {
+                         // The tied box rejected the text; it shows it all the same.
+                     }
+                 }});
+}
+
+// ---- Section G: the rows -----------------------------------------------------------
+
+constexpr std::size_t kRowRecordSize = 72;
+
+void writeRow(ByteWriter& w, const TLineParams& row) {
+    w.raw(std::string(1, static_cast<char>(row.starKind)));
+    w.zeros(7);
+    w.float64(row.underline.thicknessMm);
+    w.int32(row.underline.count);
+    w.flag(row.underline.uniform);
+    w.flag(row.underline.perSide);
+    w.zeros(2);
+    w.int32(row.charWidthPct);
+    w.int32(row.charHeightPct);
+    w.int32(row.position);
+    w.zeros(4);
+    w.float64(row.topMarginMm);
+    w.float64(row.bottomMarginMm);
+    w.flag(row.underlineOfPictures);
+    w.flag(row.inversion);
+    w.zeros(2);
+    w.int32(row.shiftPct);
+    w.int32(static_cast<std::int32_t>(row.underlineColor));
+    w.zeros(4);
+}
+
+TLineParams readRow(ByteReader& r) {
+    TLineParams row;
+    row.starKind = static_cast<std::uint8_t>(r.raw(1)[0]);
+    r.skip(7);
+    row.underline.thicknessMm = r.float64();
+    row.underline.count = r.int32();
+    row.underline.uniform = r.flag();
+    row.underline.perSide = r.flag();
+    r.skip(2);
+    row.charWidthPct = r.int32();
+    row.charHeightPct = r.int32();
+    row.position = r.int32();
+    r.skip(4);
+    row.topMarginMm = r.float64();
+    row.bottomMarginMm = r.float64();
+    row.underlineOfPictures = r.flag();
+    row.inversion = r.flag();
+    r.skip(2);
+    row.shiftPct = r.int32();
+    row.underlineColor = static_cast<Color>(r.int32());
+    r.skip(4);
+    return row;
+}
+
+void addRows(Fields& f) {
+    f.push_back({"TSealDesign.rows", Section::G, kRowRecordSize * kRowCount,
+                 [](ByteWriter& w, const ParameterTarget& t) {
+                     for (const TLineParams& row : t.design.rows)
+                         writeRow(w, row);
+                 },
+                 [](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+                     std::vector<TLineParams> rows;
+                     for (int i = 0; i < kRowCount; ++i)
+                         rows.push_back(readRow(r));
+                     return rows;
+                 },
+                 [](const StagedValue& v, ParameterTarget& t) {
+                     const auto& rows = std::get<std::vector<TLineParams>>(v);
+                     for (int i = 1; i <= kRowCount; ++i)
+                         t.design.rows[i] = rows[static_cast<std::size_t>(i - 1)];
+                 }});
+}
+
+// ---- Section H: model values ---------------------------------------------------------
+
+#define DESIGN_INT(field)                                                        \
+    addInt32(                                                                    \
+        f, Section::H, "TSealDesign." #field,                                    \
+        [](const ParameterTarget& t) -> std::int64_t { return t.design.field; }, \
+        [](ParameterTarget& t, std::int64_t v) {                                 \
+            t.design.field = static_cast<decltype(t.design.field)>(v);           \
+        })
+#define DESIGN_FLOAT(section, field)                             \
+    addFloat(                                                    \
+        f, section, "TSealDesign." #field,                       \
+        [](const ParameterTarget& t) { return t.design.field; }, \
+        [](ParameterTarget& t, double v) { t.design.field = v; })
+#define DESIGN_FLAG(field)                                       \
+    addFlag(                                                     \
+        f, Section::H, "TSealDesign." #field,                    \
+        [](const ParameterTarget& t) { return t.design.field; }, \
+        [](ParameterTarget& t, bool v) { t.design.field = v; })
+
+void addModelValues(Fields& f) {
+    addByte(
+        f, "render.rowNumber", 0, 255, [](const ParameterTarget& t) { return t.render.rowNumber; },
+        [](ParameterTarget& t, std::int64_t v) {
+            t.render.rowNumber = static_cast<std::uint8_t>(v);
+        });
+    addByte(
+        f, "TSealDesign.currentRow", 1, kRowCount,
+        [](const ParameterTarget& t) { return t.design.currentRow; },
+        [](ParameterTarget& t, std::int64_t v) {
+            t.design.currentRow = static_cast<std::uint8_t>(v);
+        });
+    addByte(
+        f, "TSealDesign.outlineKind", 0, 5,
+        [](const ParameterTarget& t) { return static_cast<std::int64_t>(t.design.outlineKind); },
+        [](ParameterTarget& t, std::int64_t v) {
+            t.design.outlineKind = static_cast<TOutlineKind>(v);
+        });
+    addByte(
+        f, "TSealDesign.activeEditor", 1, 2,
+        [](const ParameterTarget& t) { return t.design.activeEditor; },
+        [](ParameterTarget& t, std::int64_t v) {
+            t.design.activeEditor = static_cast<std::uint8_t>(v);
+        });
+    DESIGN_INT(inkColor);
+    DESIGN_INT(centerCharHeightPct);
+    DESIGN_INT(centerCharWidthPct);
+    addReserved(f, Section::H, "reserved int32", 4);
+    DESIGN_INT(frameCountCopy);
+    DESIGN_INT(frameColor);
+    DESIGN_INT(cornerCount);
+    DESIGN_INT(editorRadiusXPx);
+    DESIGN_INT(editorRadiusYPx);
+    DESIGN_INT(editorRadiusPx);
+    DESIGN_INT(sizeMm);
+    addInt32(
+        f, Section::H, "TSealDesign.currentPicture",
+        [](const ParameterTarget& t) -> std::int64_t { return t.design.currentPicture; },
+        [](ParameterTarget& t, std::int64_t v) {
+            // A picture number outside 1..5 shows picture 1.
+            t.design.currentPicture = v >= 1 && v <= kCenterPictureCount ? static_cast<int>(v) : 1;
+        });
+    DESIGN_INT(editorMouseX);
+    DESIGN_INT(editorMouseY);
+    addFlag(
+        f, Section::H, "render.fullResolution",
+        [](const ParameterTarget& t) { return t.render.fullResolution; },
+        [](ParameterTarget& t, bool v) { t.render.fullResolution = v; });
+    // The font bar's guard is set only while the bar is being filled; a file
+    // never leaves it set.
+    addFlag(
+        f, Section::H, "fontControlsUpdating",
+        [](const ParameterTarget& t) { return t.fontControlsUpdating; },
+        [](ParameterTarget&, bool) {});
+    DESIGN_FLAG(autoDistribution);
+    DESIGN_FLAG(minimalMargin);
+    addFlag(
+        f, Section::H, "render.reversedLine",
+        [](const ParameterTarget& t) { return t.render.reversedLine; },
+        [](ParameterTarget& t, bool v) { t.render.reversedLine = v; });
+    addReserved(f, Section::H, "reserved flag", 1);
+    DESIGN_FLAG(polylineOpenSegment);
+    DESIGN_FLAG(polylineDrawing);
+    DESIGN_FLAG(outlineSet);
+    DESIGN_FLAG(splitBySides);
+    DESIGN_FLAG(blurMode);
+    DESIGN_FLOAT(Section::H, placeXCm);
+    DESIGN_FLOAT(Section::H, placeYCm);
+    DESIGN_FLOAT(Section::H, sheetWidthCm);
+    DESIGN_FLOAT(Section::H, sheetHeightCm);
+    DESIGN_FLOAT(Section::H, centerCharGapMm);
+    DESIGN_FLOAT(Section::H, centerLineGapMm);
+    DESIGN_FLOAT(Section::H, outlineLineMm);
+    DESIGN_FLOAT(Section::H, innerRadiusMm);
+    DESIGN_FLOAT(Section::H, centerMmPerPt);
+    DESIGN_FLOAT(Section::H, edgeMmPerPt);
+    addFloat(
+        f, Section::H, "render.pathLengthMm",
+        [](const ParameterTarget& t) { return t.render.pathLengthMm; },
+        [](ParameterTarget& t, double v) { t.render.pathLengthMm = v; });
+    DESIGN_FLOAT(Section::H, charIntervalMm);
+    DESIGN_FLOAT(Section::H, frameThicknessMmCopy);
+    DESIGN_FLOAT(Section::H, lastStepValue);
+    DESIGN_FLOAT(Section::H, frameLine1Mm);
+    DESIGN_FLOAT(Section::H, frameLine2Mm);
+    DESIGN_FLOAT(Section::H, frameGapMm);
+    DESIGN_FLOAT(Section::H, radiusMm);
+    DESIGN_FLOAT(Section::H, radiusXMm);
+    DESIGN_FLOAT(Section::H, radiusYMm);
+}
+
+// ---- Section I: pictures and the picture frame ----------------------------------------
+
+#define PICTURES(kind, member, add)                                                              \
+    for (int n = 1; n <= kCenterPictureCount; ++n)                                               \
+    add(                                                                                         \
+        f, Section::I, "pictures[" + std::to_string(n) + "]." #member,                           \
+        [n](const ParameterTarget& t) -> kind { return t.design.pictures[n].member; },           \
+        [n](ParameterTarget& t, kind v) {                                                        \
+            t.design.pictures[n].member = static_cast<decltype(t.design.pictures[n].member)>(v); \
+        })
+
+void addPictureValues(Fields& f) {
+    PICTURES(double, offsetXMm, addFloat);
+    PICTURES(double, offsetYMm, addFloat);
+    PICTURES(std::int64_t, color, addInt32);
+    PICTURES(std::int64_t, colorAtLoad, addInt32);
+    PICTURES(std::int64_t, widthPct, addInt32);
+    PICTURES(std::int64_t, heightPct, addInt32);
+    PICTURES(bool, inCenter, addFlag);
+    PICTURES(bool, autoSize, addFlag);
+    addFloat(
+        f, Section::I, "TSealDesign.pictureFrame.thicknessMm",
+        [](const ParameterTarget& t) { return t.design.pictureFrame.thicknessMm; },
+        [](ParameterTarget& t, double v) { t.design.pictureFrame.thicknessMm = v; });
+    addInt32(
+        f, Section::I, "TSealDesign.pictureFrame.count",
+        [](const ParameterTarget& t) -> std::int64_t { return t.design.pictureFrame.count; },
+        [](ParameterTarget& t, std::int64_t v) {
+            t.design.pictureFrame.count = static_cast<std::int32_t>(v);
+        });
+    addFlag(
+        f, Section::I, "TSealDesign.pictureFrame.uniform",
+        [](const ParameterTarget& t) { return t.design.pictureFrame.uniform; },
+        [](ParameterTarget& t, bool v) { t.design.pictureFrame.uniform = v; });
+    addFlag(
+        f, Section::I, "TSealDesign.pictureFrame.perSide",
+        [](const ParameterTarget& t) { return t.design.pictureFrame.perSide; },
+        [](ParameterTarget& t, bool v) { t.design.pictureFrame.perSide = v; });
+    addReserved(f, Section::I, "TSealDesign.pictureFrame reserved", 2);
+}
+
+Fields buildFields() {
+    Fields f;
+    addSegments(f);
+
+    for (int n = 1; n <= kCenterPictureCount; ++n)
+        addBitmap(f, "pictures[" + std::to_string(n) + "].bitmap",
+                  [n](TSealDesign& d) -> Bitmap& { return d.pictures[n].bitmap; });
+    for (int r = 1; r <= kRowCount; ++r)
+        addBitmap(f, "underlineBitmaps[" + std::to_string(r) + "]",
+                  [r](TSealDesign& d) -> Bitmap& { return d.underlineBitmaps[r]; });
+    for (const char* editor : {"Editor1", "Editor2", "editorc"})
+        addEditor(f, editor);
+
+    addText(f, "ComboBox1", false);
+    addText(f, "fontnamec", false);
+    addText(f, "FontName", false);
+    addText(f, "Fontsizec", true);
+    addText(f, "FontSize", true);
+    for (int i = 1; i <= 21; ++i)
+        addText(f, "LabeledEdit" + std::to_string(i), i != 8);
+    for (int i = 1; i <= 18; ++i)
+        addText(f, "Edit" + std::to_string(i), true);
+
+    for (int i = 1; i <= 14; ++i)
+        addCheckBox(f, "CheckBox" + std::to_string(i));
+
+    addSpeedButton(f, "BoldButton");
+    addSpeedButton(f, "ItalicButton");
+    for (int i = 1; i <= 35; ++i)
+        addSpeedButton(f, "SpeedButton" + std::to_string(i));
+
+    addSpinEdit(f, "SpinEdit1");
+    addSpinEdit(f, "spinedit2");
+    for (int i = 1; i <= 7; ++i)
+        addPanel(f, "Panel" + std::to_string(i));
+    for (int i = 1; i <= 4; ++i)
+        addTrackBar(f, "TrackBar" + std::to_string(i));
+    for (int i = 2; i <= 9; ++i)
+        addUpDown(f, "UpDown" + std::to_string(i));
+    addUpDown(f, "UpDown9");  // a second slot; it is read last and wins
+    for (int i = 10; i <= 41; ++i)
+        addUpDown(f, "UpDown" + std::to_string(i));
+
+    addRows(f);
+    addModelValues(f);
+    addPictureValues(f);
+    return f;
+}
+
+}  // namespace
+
+const std::vector<ParameterField>& parameterFields() {
+    static const std::vector<ParameterField> fields = buildFields();
+    return fields;
+}
+
+}  // namespace velund

@@ -1,0 +1,54 @@
+#include "paramfile/parameters.h"
+
+#include <vector>
+
+#include "controls/speed_button.h"
+#include "paramfile/parameter_fields.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/file_io.h"
+
+namespace velund {
+
+std::string writeParameters(const ParameterTarget& target) {
+    ByteWriter w;
+    for (const ParameterField& field : parameterFields())
+        field.write(w, target);
+    return w.take();
+}
+
+void readParameters(std::string_view bytes, ParameterTarget& target) {
+    const std::vector<ParameterField>& fields = parameterFields();
+    ByteReader reader(bytes);
+    std::vector<StagedValue> staged;
+    staged.reserve(fields.size());
+    for (const ParameterField& field : fields)
+        staged.push_back(field.read(reader, staged));
+
+    TSealDesign& d = target.design;
+    d.parametersLoaded = true;
+    d.outlineKind = TOutlineKind::None;
+    if (auto* zoom = dynamic_cast<SpeedButton*>(target.registry.find("SpeedButton17")))
+        zoom->setDown(false);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i].apply(staged[i], target);
+    if (target.afterRead) target.afterRead();
+    d.parametersLoaded = false;
+}
+
+void saveParameterFile(const std::filesystem::path& path, const ParameterTarget& target) {
+    const std::string bytes = writeParameters(target);
+    writeFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+void loadParameterFile(const std::filesystem::path& path, ParameterTarget& target) {
+    const std::string bytes = readFileBytes(path);
+    readParameters(bytes, target);
+}
+
+std::string withParameterExtension(std::string name) {
+    if (name.find(".q80") == std::string::npos) name += ".q80";
+    return name;
+}
+
+}  // namespace velund
