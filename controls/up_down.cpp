@@ -14,6 +14,19 @@ UpDown::UpDown(std::string name, int min, int max, int position, EntryBox* assoc
       max_(std::clamp(std::max(min, max), INT16_MIN, INT16_MAX)),
       associate_(associate) {
     store(normalize(position));
+    if (associate_) associateObserver_ = associate_->addObserver([this] { followAssociate(); });
+}
+
+UpDown::~UpDown() {
+    if (associate_) associate_->removeObserver(associateObserver_);
+}
+
+void UpDown::followAssociate() {
+    try {
+        const int typed = parseInteger(associate_->text());
+        if (typed >= min_ && typed <= max_) store(typed);
+    } catch (const ConversionError&) {
+    }
 }
 
 int UpDown::normalize(int position) const {
@@ -36,7 +49,8 @@ void UpDown::changed() {
 
 void UpDown::click(UpDownButton button) {
     if (associate_) {
-        // The arrows step from the number the box shows.
+        // A number beyond the range typed into the box: the arrows step from
+        // the nearest end.
         try {
             store(normalize(parseInteger(associate_->text())));
         } catch (const ConversionError&) {

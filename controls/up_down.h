@@ -4,9 +4,10 @@
 // it). Two uses:
 //  - tied to an entry box (its associate): a new position is written into
 //    the box as integer text, and the box's change handler follows. Writing
-//    the position it already has writes nothing (ValueControl's rule). Before
-//    a click it takes the number the user typed into the box, so the arrows
-//    step from what the box shows.
+//    the position it already has writes nothing (ValueControl's rule). The
+//    other way round, a text in the box that is an integer within the range
+//    becomes the position silently, so the position is what the box shows
+//    and the arrows step from there.
 //  - free: the arrows only run the click handler (the stepping routines
 //    incr, incr2... step the box themselves); the position still moves with
 //    the clicks within the range, as the platform's control does.
@@ -40,6 +41,7 @@ class UpDown : public ValueControl<int> {
 
     explicit UpDown(std::string name, int min = kDefaultMin, int max = kDefaultMax,
                     int position = 0, EntryBox* associate = nullptr);
+    ~UpDown() override;
 
     int position() const { return value(); }
     bool setPosition(int position) { return set(position); }
@@ -61,10 +63,13 @@ class UpDown : public ValueControl<int> {
     void changed() override;
 
   private:
+    void followAssociate();
+
     int min_;
     int max_;
     int increment_ = 1;
     EntryBox* associate_;
+    int associateObserver_ = 0;
 };
 
 }  // namespace velund

@@ -279,19 +279,23 @@ void addSpinEdit(Fields& f, const std::string& name) {
     addInt32(
         f, Section::F, name,
         [name](const ParameterTarget& t) -> std::int64_t {
+            // The number the box shows, as it shows it.
             const auto* spin = control<SpinEdit>(t, name);
             if (!spin) return 0;
             try {
-                return spin->value();
+                return parseInteger(spin->text());
             } catch (const ConversionError&) {
                 return spin->min();
             }
         },
         [name](ParameterTarget& t, std::int64_t v) {
+            // The value as stored: the box's range is not stored, and the
+            // outline read later sets it (a polyline's segment spinner shows
+            // 0 while its range is 1..n).
             auto* spin = control<SpinEdit>(t, name);
             if (!spin) return;
             try {
-                spin->setValue(static_cast<int>(v));
+                spin->setText(std::to_string(v));
             } catch (const ConversionError&) {
             }
         });

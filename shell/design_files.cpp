@@ -22,7 +22,11 @@ void MainWindow::afterParametersRead() {
     formPage.showform();
     formPage.checkinst();
     rowsPage.showFontSizeMm();
-    if (design.outlineKind != TOutlineKind::Polyline) {
+    if (design.outlineKind == TOutlineKind::Polyline) {
+        // The segment spinner's range, as entering the polyline left it.
+        const int n = design.segmentCount;
+        formPage.spinedit2.setRange(n > 0 ? 1 : 0, n);
+    } else {
         formPage.Edit6.setEnabled(true);
         formPage.Edit7.setEnabled(true);
         formPage.UpDown6.setEnabled(true);

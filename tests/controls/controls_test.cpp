@@ -49,15 +49,21 @@ TEST(UpDownControl, ClickStepsWithinTheRangeAndAlwaysRunsTheClickHandler) {
     EXPECT_EQ(clicks, (std::vector<UpDownButton>{UpDownButton::Up, UpDownButton::Down}));
 }
 
-TEST(UpDownControl, ClickStartsFromTheNumberTypedIntoTheBox) {
+TEST(UpDownControl, PositionFollowsAnIntegerTypedIntoTheBox) {
     EntryBox box("Edit5", "40");
     UpDown upDown("UpDown5", 1, 1000, 40, &box);
     box.setText("100");
+    EXPECT_EQ(upDown.position(), 100);
     upDown.click(UpDownButton::Up);
     EXPECT_EQ(box.text(), "101");
-    box.setText("abc");  // no number: the arrows step from the position
+    box.setText("abc");  // no number: the position stays, the arrows step from it
+    EXPECT_EQ(upDown.position(), 101);
     upDown.click(UpDownButton::Up);
     EXPECT_EQ(box.text(), "102");
+    box.setText("5000");  // beyond the range: the position stays until a click
+    EXPECT_EQ(upDown.position(), 102);
+    upDown.click(UpDownButton::Down);
+    EXPECT_EQ(box.text(), "999");
 }
 
 TEST(UpDownControl, FreeUpDownCountsClicksWithinItsDefaultRange) {
