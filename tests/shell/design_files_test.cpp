@@ -2,9 +2,11 @@
 // new-seal template, damaged files that change nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,7 +60,10 @@ struct DesignFiles : WindowFixture {
     T& ctl(MainWindow& w, const char* name) {
         return w.registry.get<T>(name);
     }
-    void type(const char* box, const std::string& text) {
+    // Types a number as the user would, with the window's decimal separator.
+    void type(const char* box, std::string text) {
+        for (char& c : text)
+            if (c == '.') c = decimalSeparator();
         ASSERT_TRUE(window->userAction([&] { ctl<EntryBox>(*window, box).setText(text); })) << box;
     }
     // Presses a kind button and places the shape with a click on the schematic.
@@ -212,6 +217,192 @@ TEST_F(DesignFiles, EveryVariantRoundTripsToTheSameBytesAndPixels) {
         EXPECT_TRUE(other->texts == window->texts);
         EXPECT_TRUE(renderOf(*other) == renderOf(*window));
     }
+}
+
+}  // namespace
+}  // namespace velund
+
+namespace velund {
+namespace {
+
+// Start and end of every field of a parameter file.
+std::map<std::string, std::pair<std::size_t, std::size_t>> fieldSpans(const std::string& bytes) {
+    std::map<std::string, std::pair<std::size_t, std::size_t>> spans;
+    ByteReader reader(bytes);
+    std::vector<StagedValue> staged;
+    for (const ParameterField& field : parameterFields()) {
+        const std::size_t start = reader.offset();
+        staged.push_back(field.read(reader, staged));
+        spans.emplace(field.name, std::make_pair(start, reader.offset()));
+    }
+    return spans;
+}
+
+TEST_F(DesignFiles, NewSealRestoresTheStartUpDesignExactly) {
+    const std::string startUp = bytesOf(*window);
+    const TSealDesign design = window->design;
+    kVariants[9].make(*this);   // editors in mixed fonts
+    kVariants[11].make(*this);  // raster and sheet settings
+    kVariants[4].make(*this);   // a polygon
+    ASSERT_NE(bytesOf(*window), startUp);
+    ASSERT_TRUE(window->userAction([&] { window->SpeedButton41Click(); }));
+    EXPECT_TRUE(bytesOf(*window) == startUp) << firstDifference(startUp, bytesOf(*window));
+    EXPECT_TRUE(window->design == design);
+    EXPECT_TRUE(window->texts == startupTexts());
+    EXPECT_FALSE(window->design.parametersLoaded);
+}
+
+TEST_F(DesignFiles, LayoutOfTheFile) {
+    const std::string bytes = bytesOf(*window);
+    const auto spans = fieldSpans(bytes);
+    // A circle (no segments) still stores five segment records.
+    EXPECT_EQ(bytes.substr(0, 4), std::string(4, '\0'));
+    EXPECT_EQ(spans.at("TSealDesign.segments"), std::make_pair(std::size_t{4}, std::size_t{164}));
+    // An empty box is the single byte 0.
+    ASSERT_EQ(window->registry.get<EntryBox>("Edit8").text(), "");
+    const auto edit8 = spans.at("Edit8");
+    EXPECT_EQ(bytes.substr(edit8.first, edit8.second - edit8.first), std::string(1, '\0'));
+    // The tail ends the file exactly 4324 bytes after the last short string.
+    EXPECT_EQ(bytes.size() - spans.at("Edit18").second, kParameterTailSize);
+    EXPECT_EQ(spans.at("TSealDesign.rows").first - spans.at("Edit18").second, 295u);
+    EXPECT_EQ(spans.at("TSealDesign.radiusYMm").first - spans.at("Edit18").second, 4130u);
+}
+
+// A file that cannot be decoded changes nothing at all.
+struct Unchanged {
+    explicit Unchanged(MainWindow& w)
+        : window(w), bytes(DesignFiles::bytesOf(w)), design(w.design) {}
+    void check() {
+        EXPECT_TRUE(DesignFiles::bytesOf(window) == bytes)
+            << firstDifference(bytes, DesignFiles::bytesOf(window));
+        EXPECT_TRUE(window.design == design);
+    }
+    MainWindow& window;
+    std::string bytes;
+    TSealDesign design;
+};
+
+TEST_F(DesignFiles, SegmentCountsOutsideTheModelAreRefusedBeforeTheSegments) {
+    std::string file = bytesOf(*window);
+    kVariants[1].make(*this);
+    Unchanged unchanged(*window);
+    for (std::int32_t n : {997, -1, 1000000}) {
+        SCOPED_TRACE(n);
+        std::memcpy(file.data(), &n, 4);
+        ParameterTarget target = window->parameterTarget();
+        try {
+            readParameters(file, target);
+            ADD_FAILURE() << "read";
+        } catch (const ReadError& e) {
+            EXPECT_EQ(std::string(e.what()), "Invalid segment count " + std::to_string(n));
+        }
+        unchanged.check();
+    }
+}
+
+TEST_F(DesignFiles, ATruncatedFileAtAnyPointChangesNothing) {
+    kVariants[8].make(*this);  // fifty rows: a long file
+    const std::string file = bytesOf(*window);
+    window = makeWindow('.');
+    window->FormCreate();
+    kVariants[2].make(*this);
+    Unchanged unchanged(*window);
+    for (int k = 0; k < 50; ++k) {
+        const std::size_t cut = file.size() * static_cast<std::size_t>(k) / 50;
+        SCOPED_TRACE(cut);
+        ParameterTarget target = window->parameterTarget();
+        EXPECT_THROW(readParameters(std::string_view(file).substr(0, cut), target), std::exception);
+    }
+    unchanged.check();
+}
+
+TEST_F(DesignFiles, NumbersWrittenWithTheOtherSeparatorReadAsTheSameNumbers) {
+    window = makeWindow(',');
+    window->FormCreate();
+    kVariants[1].make(*this);  // typed with points: the boxes show commas
+    const TSealDesign design = window->design;
+    const std::string file = bytesOf(*window);
+    ASSERT_EQ(window->registry.get<EntryBox>("Edit1").text(), "0,7");
+
+    auto english = makeWindow('.');
+    english->FormCreate();
+    ParameterTarget target = english->parameterTarget();
+    ASSERT_NO_THROW(readParameters(file, target));
+    EXPECT_EQ(english->registry.get<EntryBox>("Edit1").text(), "0.7");
+    EXPECT_EQ(english->registry.get<EntryBox>("Edit6").text(), "15.5");
+    EXPECT_TRUE(english->design == design);
+
+    // A box text that is a number in neither form refuses the file.
+    std::string bad = file;
+    const auto span = fieldSpans(file).at("Edit1");
+    bad.replace(span.first, span.second - span.first,
+                std::string("\x03"
+                            "0x7",
+                            4));
+    Unchanged unchanged(*english);
+    ParameterTarget again = english->parameterTarget();
+    EXPECT_THROW(readParameters(bad, again), ConversionError);
+    unchanged.check();
+}
+
+TEST_F(DesignFiles, FlagsOtherThanOneReadAsFalseAndTheSecondUpDown9SlotWins) {
+    std::string file = bytesOf(*window);
+    const auto spans = fieldSpans(file);
+    file[spans.at("CheckBox2").first] = 2;  // "Равномерность", checked at start
+    file[spans.at("TSealDesign.outlineSet").first] = '\xFF';
+    const std::int32_t first = 5, second = 9;
+    std::memcpy(file.data() + spans.at("UpDown8").second, &first, 4);  // the first UpDown9 slot
+    std::memcpy(file.data() + spans.at("UpDown10").first - 4, &second, 4);
+    auto other = freshWindow();
+    ParameterTarget target = other->parameterTarget();
+    readParameters(file, target);
+    EXPECT_FALSE(other->registry.get<CheckBox>("CheckBox2").checked());
+    EXPECT_FALSE(other->design.outlineSet);
+    EXPECT_EQ(other->registry.get<UpDown>("UpDown9").position(), 9);
+}
+
+TEST_F(DesignFiles, SaveAndOpenCommandsFollowTheNameRule) {
+    const struct {
+        const char* given;
+        const char* used;
+    } names[] = {{"seal", "seal.q80"},
+                 {"seal.q80", "seal.q80"},
+                 {"seal.q80.old", "seal.q80.old"},
+                 {"SEAL.Q80", "SEAL.Q80.q80"}};
+    for (const auto& n : names)
+        EXPECT_EQ(withParameterExtension(n.given), n.used) << n.given;
+
+    const std::string path = files.file("design").string();
+    kVariants[3].make(*this);
+    scripted.files.answers.push_back(path);
+    ASSERT_TRUE(window->userAction([&] { window->N1Click(); }));
+    EXPECT_TRUE(std::filesystem::exists(path + ".q80"));
+    EXPECT_EQ(scripted.files.askedOverwrite, std::vector<bool>{true});
+    EXPECT_EQ(scripted.files.filters.back(), "Параметры Velund 0.8 (*.q80)|*.q80");
+    EXPECT_EQ(window->form.caption(), "Velund 0.84 — design.q80");
+    const std::string saved = bytesOf(*window);
+
+    ASSERT_TRUE(window->userAction([&] { window->SpeedButton41Click(); }));
+    scripted.files.answers.push_back(path);  // opened without the extension too
+    ASSERT_TRUE(window->userAction([&] { window->N3Click(); }));
+    EXPECT_TRUE(bytesOf(*window) == saved);
+
+    // Cancelled dialogs do nothing; a missing file says so and changes nothing.
+    ASSERT_TRUE(window->userAction([&] { window->N1Click(); }));
+    ASSERT_TRUE(window->userAction([&] { window->N3Click(); }));
+    Unchanged unchanged(*window);
+    scripted.files.answers.push_back(files.file("missing").string());
+    EXPECT_FALSE(window->userAction([&] { window->N3Click(); }));
+    EXPECT_EQ(messages().shown.back(),
+              "cannot read " + files.file("missing.q80").string() + ": no such file");
+    unchanged.check();
+}
+
+TEST_F(DesignFiles, TheTemplateLivesInThePrivateFolderAndGoesAtShutDown) {
+    const auto templatePath = window->tempFolder().file("velundnew");
+    EXPECT_TRUE(std::filesystem::exists(templatePath));
+    window->N6Click();
+    EXPECT_FALSE(std::filesystem::exists(templatePath));
 }
 
 }  // namespace
