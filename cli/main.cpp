@@ -20,6 +20,7 @@
 #include "cli/options.h"
 #include "cli/progress_bar.h"
 #include "model/render_pipeline.h"
+#include "paramfile/parameters.h"
 #include "platform/pixels/bmp.h"
 #include "platform/pixels/png_writer.h"
 #include "shell/main_window.h"
@@ -31,6 +32,20 @@ constexpr const char* kProgram = "velund-render";
 int usageError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
     return 2;
+}
+
+// Opens a design file as "Открыть параметры" does; a file that cannot be read
+// is a usage error naming it.
+void loadDesign(velund::MainWindow& window, const std::string& path) {
+    using namespace velund;
+    try {
+        ParameterTarget target = window.parameterTarget();
+        loadParameterFile(path, target);
+    } catch (const IoError& e) {
+        throw cli::UsageError(e.describe());
+    } catch (const std::exception& e) {
+        throw cli::UsageError("cannot read " + path + ": " + e.what());
+    }
 }
 
 int failure(const std::string& message) {
@@ -54,10 +69,6 @@ int main(int argc, char** argv) {
         std::fputs(usageText().c_str(), stdout);
         return 0;
     }
-    if (!options.designPath.empty()) {
-        return usageError("cannot read " + options.designPath +
-                          ": parameter files are not supported by this version");
-    }
 
     // The window model, headless: its timers never run, numbers use '.'.
     CliServices services;
@@ -70,12 +81,22 @@ int main(int argc, char** argv) {
     try {
         window.emplace(env);
         window->FormCreate();
+        if (!options.designPath.empty()) loadDesign(*window, options.designPath);
         checkLengths(options, options.areaMm.value_or(window->design.sizeMm));
         applyOptions(options, *window, services);
     } catch (const UsageError& e) {
         return usageError(e.what());
     } catch (const std::exception& e) {
         return failure(e.what());
+    }
+
+    if (!options.saveDesignPath.empty()) {
+        try {
+            saveParameterFile(options.saveDesignPath, window->parameterTarget());
+        } catch (const IoError& e) {
+            return failure(e.describe());
+        }
+        if (options.outputPath.empty()) return 0;
     }
 
     if (!outlineReady(window->design)) return failure("Установите форму!");

@@ -325,6 +325,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.text.firstPictureSize = size;
         } else if (a == "--no-picture") {
             o.text.noPicture = true;
+        } else if (a == "--save-design") {
+            o.saveDesignPath = value();
         } else if (a == "-q" || a == "--quiet") {
             o.quiet = true;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
@@ -343,6 +345,11 @@ Options parseOptions(const std::vector<std::string>& args) {
         throw UsageError("give the centre lines either with --center or with --rtf-center");
     if (o.text.noPicture && (!o.text.pictures.empty() || o.text.firstPictureSize))
         throw UsageError("--no-picture excludes --picture and --picture-size");
+    if (o.outputPath.empty() && !o.saveDesignPath.empty()) {
+        if (!o.finishing.empty())
+            throw UsageError("finishing tools need a picture: give -o OUT.png or -o OUT.bmp");
+        return o;
+    }
     if (o.outputPath.empty()) throw UsageError("no output file: give -o OUT.png or -o OUT.bmp");
     const std::string ext = toLowerAscii(o.outputPath);
     for (const FinishStep& step : o.finishing) {
@@ -413,15 +420,18 @@ void checkLengths(const Options& o, int areaMm) {
 
 std::string usageText() {
     return R"(Usage: velund-render [DESIGN] -o OUT.png|OUT.bmp [options]
+       velund-render [DESIGN] --save-design FILE.q80 [options]
 
 Renders a seal at full resolution: the start-up design, or DESIGN (a .q80
-parameter file), changed by the options below. Lengths are millimetres with
+parameter file), changed by the options below. --save-design writes the
+design the options built as a parameter file the designer opens. Lengths are millimetres with
 '.' as the decimal separator, at most 10 times the drawing area (--area).
 
 Output:
   -o, --output FILE        picture to write; .png, or .bmp (16-bit by default)
   --size N                 side of the square raster in pixels, 250..2800 (1000)
   --bmp-bits 16|24         bits per pixel of BMP output (16)
+  --save-design FILE       also (or only) write the design as a .q80 file
   -q, --quiet              no progress bar
 
 Outline:

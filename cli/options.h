@@ -84,7 +84,8 @@ inline constexpr const char* kDirectionNames[9] = {"top-left",    "top",    "top
 
 struct Options {
     bool help = false;
-    std::string designPath;  // optional parameter file
+    std::string designPath;      // optional parameter file to start from
+    std::string saveDesignPath;  // optional parameter file to write
     std::string outputPath;
     OutputFormat format = OutputFormat::Png;
     int bmpBits = 16;  // BMP output: 16 (the raster's format) or 24
