@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/io_error.h"
+
 namespace velund {
 
 class ReadError : public std::runtime_error {
@@ -31,7 +33,7 @@ class ReadError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* kReadBeyondEnd = "Read beyond end of file";
+inline constexpr const char* kReadBeyondEnd = kReadBeyondEndOfFile;
 
 class ByteWriter {
   public:

@@ -22,6 +22,8 @@ MainWindow::MainWindow(WindowEnvironment environment)
       SpeedButton35("SpeedButton35", "", &previewGroup_),
       Timer1("Timer1", env_.timers, RefreshDelay::kFirstWaitMs),
       Timer2("Timer2", env_.timers, RefreshDelay::kSecondWaitMs),
+      Timer3("Timer3", env_.timers, DemoRecorder::kTickMs),
+      Timer4("Timer4", env_.timers, DemoRecorder::kPauseMs),
       previewWindow(SpeedButton35, [this] { preview(previewWindow.paintbox1, false); }),
       about(env_.services.opener, (env_.currentFolder / "documentation.htm").string()),
       renderer_(design, texts, render, progress_),
@@ -43,6 +45,9 @@ MainWindow::MainWindow(WindowEnvironment environment)
     vers.setVisible(false);
     registerControls();
     wireCommands();
+    Timer4.setEnabled(true);
+    rowsPage.recordKey = [this](int editor, char32_t ch) { recorder.keyPress(editor, ch); };
+    centerPage.recordKey = [this](int editor, char32_t ch) { recorder.keyPress(editor, ch); };
     rasterPage.onPrint = [this] {
         if (onPrint) onPrint();
     };
@@ -53,7 +58,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::registerControls() {
     registry.addAll(form, StatusBar1, vers, TabbedNotebook1, Panel6, SpeedButton41, SpeedButton39,
                     SpeedButton36, SpeedButton37, SpeedButton38, SpeedButton35, SpeedButton42,
-                    Timer1, Timer2, previewWindow.form, previewWindow.paintbox1);
+                    Timer1, Timer2, Timer3, Timer4, previewWindow.form, previewWindow.paintbox1);
 }
 
 void MainWindow::wireCommands() {
@@ -104,7 +109,9 @@ void MainWindow::FormActivate() {
     about.hide();
 }
 
-void MainWindow::FormShow() {}
+void MainWindow::FormShow() {
+    recorder.FormShow(env_.firstArgument);
+}
 
 void MainWindow::FormKeyUp(int key) {
     if (key == 27) render.escPressed = true;

@@ -46,6 +46,7 @@
 #include "platform/system/random.h"
 #include "platform/system/temp_folder.h"
 #include "raster/raster_page.h"
+#include "recorder/demo_recorder.h"
 #include "shell/about_window.h"
 #include "shell/preview_window.h"
 #include "shell/seal_renderer.h"
@@ -107,6 +108,8 @@ class MainWindow {
 
     TimerControl Timer1;
     TimerControl Timer2;
+    TimerControl Timer3;  // the demonstration recorder's tick, 80 ms
+    TimerControl Timer4;  // the end of a pause in a demonstration, 2000 ms
 
     PreviewWindow previewWindow;
     AboutWindow about;
@@ -132,6 +135,8 @@ class MainWindow {
 
     // Window events.
     void FormActivate();
+    // Shown for the first time: the start-up argument may start the
+    // demonstration recorder or player.
     void FormShow();
     void FormKeyUp(int key);
     void FormClose();
@@ -188,6 +193,18 @@ class MainWindow {
     RichEdit& Editor1 = rowsPage.Editor1;
     RichEdit& Editor2 = rowsPage.Editor2;
     RichEdit& editorc = centerPage.editorc;
+
+    // "rec" and "demo": recording and playing demonstrations.
+    DemoRecorder recorder{{Timer3, Timer4, form, render, env_.services.messages,
+                           [this](int editor, char32_t ch) { typeInto(editor, ch); }},
+                          env_.input,
+                          env_.currentFolder / "demo"};
+
+  private:
+    // A played character reaches editor 1, 2 or 3 as if typed there.
+    void typeInto(int editor, char32_t ch) {
+        (editor == 1 ? Editor1 : editor == 2 ? Editor2 : editorc).keyPress(ch);
+    }
 };
 
 }  // namespace velund

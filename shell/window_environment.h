@@ -11,6 +11,7 @@
 
 #include "platform/services/services.h"
 #include "platform/system/timer.h"
+#include "recorder/input_platform.h"
 
 namespace velund {
 
@@ -32,6 +33,11 @@ struct WindowEnvironment {
     char decimalSeparator = '.';
     // A fixed seed for the random generator; the clock seeds it otherwise.
     std::optional<std::uint64_t> seed;
+    // The first command-line argument ("rec", "demo") and the window
+    // system's cursor, clicks and keys for the demonstration recorder; no
+    // recorder runs without them.
+    std::string firstArgument;
+    InputPlatform* input = nullptr;
     // The font families the font lists offer; the installed ones otherwise.
     std::optional<std::vector<std::string>> fontFamilies;
 };

@@ -19,6 +19,9 @@ namespace velund {
 
 enum class IoAccess { Read, Write };
 
+// The text for a file that ends inside a value being read.
+inline constexpr const char* kReadBeyondEndOfFile = "Read beyond end of file";
+
 class IoError : public std::runtime_error {
   public:
     // An empty reason is taken from the text ("File too large" gives

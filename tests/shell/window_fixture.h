@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/system/timer.h"
@@ -19,6 +20,8 @@ struct WindowFixture : ::testing::Test {
     ClockTimers timers{clock};
     ScriptedServices scripted;
     char savedSeparator = decimalSeparator();
+    // Changes the environment of the windows made from then on.
+    std::function<void(WindowEnvironment&)> configure;
     std::unique_ptr<MainWindow> window = makeWindow('.');
 
     ~WindowFixture() override {
@@ -32,6 +35,7 @@ struct WindowFixture : ::testing::Test {
         env.decimalSeparator = separator;
         env.seed = 7;
         env.currentFolder = "/nonexistent-velund-folder";
+        if (configure) configure(env);
         return std::make_unique<MainWindow>(env);
     }
 
