@@ -5,24 +5,11 @@
 #include <string>
 
 #include "paramfile/parameters.h"
-#include "shell/main_window.h"
-#include "tests/support/scripted_services.h"
+#include "tests/support/started_window.h"
 
 namespace {
 
-struct Started {
-    velund::testing::ScriptedServices services;
-    velund::ManualClock clock;
-    velund::ClockTimers timers{clock};
-    std::unique_ptr<velund::MainWindow> window;
-
-    Started() {
-        velund::WindowEnvironment env(services.services, timers);
-        env.seed = 1;
-        window = std::make_unique<velund::MainWindow>(env);
-        window->FormCreate();
-    }
-};
+using Started = velund::testing::StartedWindow;
 
 void BM_SaveTemplate(benchmark::State& state) {
     Started s;

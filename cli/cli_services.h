@@ -5,19 +5,14 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/services/memory_clipboard.h"
 #include "platform/services/services.h"
 
 namespace velund::cli {
-
-struct CollectedMessages : MessageSink {
-    std::vector<std::string> shown;
-    void show(const std::string& text) override { shown.push_back(text); }
-};
 
 // Answers the next open dialog with the queued path.
 struct AnsweringFileDialogs : FileDialogs {
@@ -44,22 +39,8 @@ struct NoOpener : SystemOpener {
     void open(const std::string&) override {}
 };
 
-struct MemoryClipboard : Clipboard {
-    std::map<std::string, std::string> content;
-    void setData(const std::vector<ClipboardItem>& items) override {
-        content.clear();
-        for (const auto& item : items)
-            content[item.mimeType] = item.bytes;
-    }
-    std::optional<std::string> data(const std::string& mimeType) const override {
-        auto it = content.find(mimeType);
-        if (it == content.end()) return std::nullopt;
-        return it->second;
-    }
-};
-
 struct CliServices {
-    CollectedMessages messages;
+    MessageLog messages;
     AnsweringFileDialogs files;
     CancellingDialogs dialogs;
     NoOpener opener;

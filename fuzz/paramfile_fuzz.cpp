@@ -9,25 +9,11 @@
 #include <string>
 
 #include "paramfile/parameters.h"
-#include "shell/main_window.h"
-#include "tests/support/scripted_services.h"
+#include "tests/support/started_window.h"
 
 namespace {
 
-struct Started {
-    velund::testing::ScriptedServices services;
-    velund::ManualClock clock;
-    velund::ClockTimers timers{clock};
-    std::unique_ptr<velund::MainWindow> window;
-
-    Started() {
-        velund::WindowEnvironment env(services.services, timers);
-        env.seed = 1;
-        env.fontFamilies = std::vector<std::string>{"Arial"};
-        window = std::make_unique<velund::MainWindow>(env);
-        window->FormCreate();
-    }
-};
+using Started = velund::testing::StartedWindow;
 
 }  // namespace
 

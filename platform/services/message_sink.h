@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velund {
 
@@ -13,6 +14,13 @@ class MessageSink {
   public:
     virtual ~MessageSink() = default;
     virtual void show(const std::string& text) = 0;
+};
+
+// Keeps the messages instead of showing them: a program without a window
+// reports them itself, tests read them.
+struct MessageLog : MessageSink {
+    std::vector<std::string> shown;
+    void show(const std::string& text) override { shown.push_back(text); }
 };
 
 }  // namespace velund

@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/memory_clipboard.h"
 #include "platform/services/services.h"
 
 namespace velund::testing {
 
-struct RecordedMessages : MessageSink {
-    std::vector<std::string> shown;
-    void show(const std::string& text) override { shown.push_back(text); }
-};
+using RecordedMessages = MessageLog;
 
 struct ScriptedFileDialogs : FileDialogs {
     std::deque<std::optional<std::string>> answers;
@@ -77,19 +75,7 @@ struct RecordedOpener : SystemOpener {
     void open(const std::string& target) override { opened.push_back(target); }
 };
 
-struct MapClipboard : Clipboard {
-    std::map<std::string, std::string> content;
-    void setData(const std::vector<ClipboardItem>& items) override {
-        content.clear();
-        for (const auto& item : items)
-            content[item.mimeType] = item.bytes;
-    }
-    std::optional<std::string> data(const std::string& mimeType) const override {
-        auto it = content.find(mimeType);
-        if (it == content.end()) return std::nullopt;
-        return it->second;
-    }
-};
+using MapClipboard = MemoryClipboard;
 
 // All of them, and the Services that refer to them.
 struct ScriptedServices {
