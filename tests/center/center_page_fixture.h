@@ -20,7 +20,7 @@
 
 namespace velund::test_support {
 
-struct CenterPageFixture : ::testing::Test {
+struct CenterPageFixture : ::testing::Test, testing::PageDriver {
     CenterPageFixture() {
         setDecimalSeparator('.');
         rows.fillCharsetList();
@@ -43,27 +43,9 @@ struct CenterPageFixture : ::testing::Test {
     }
     ~CenterPageFixture() override { setDecimalSeparator(savedSeparator); }
 
-    template <class T>
-    T& get(const std::string& name) {
-        return h.registry.get<T>(name);
-    }
-    EntryBox& box(const std::string& name) { return get<EntryBox>(name); }
-    RichEdit& editor(const std::string& name) { return get<RichEdit>(name); }
-
-    bool user(const std::function<void()>& action) { return runUserAction(h.messages(), action); }
-    bool type(const std::string& name, const std::string& text) {
-        return user([&] { box(name).setText(text); });
-    }
-    bool click(const std::string& name) {
-        return user([&] { get<SpeedButton>(name).click(); });
-    }
-    bool arrow(const std::string& name, UpDownButton button) {
-        return user([&] { get<UpDown>(name).click(button); });
-    }
     TCenterPicture& picture(int n) { return h.design.pictures[n]; }
 
     char savedSeparator = decimalSeparator();
-    testing::PageHarness h;
     RowsPage rows{h.context};
     RowParametersPage params{h.context};
     CenterPage center{h.context};

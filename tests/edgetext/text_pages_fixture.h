@@ -29,7 +29,7 @@ namespace velund::test_support {
 inline const std::vector<std::string> kFontFamilies = {
     "Liberation Serif", "DejaVu Sans", "arial narrow", "Liberation Sans", "DejaVu Sans"};
 
-struct EdgePagesFixture : ::testing::Test {
+struct EdgePagesFixture : ::testing::Test, testing::PageDriver {
     explicit EdgePagesFixture(char separator = '.') {
         setDecimalSeparator(separator);
         rows.fillCharsetList();
@@ -43,28 +43,9 @@ struct EdgePagesFixture : ::testing::Test {
     }
     ~EdgePagesFixture() override { setDecimalSeparator(savedSeparator); }
 
-    template <class T>
-    T& get(const std::string& name) {
-        return h.registry.get<T>(name);
-    }
-    EntryBox& box(const std::string& name) { return get<EntryBox>(name); }
-    RichEdit& editor(const std::string& name) { return get<RichEdit>(name); }
-
-    // One piece of user input: false when it failed and its message was shown.
-    bool user(const std::function<void()>& action) { return runUserAction(h.messages(), action); }
-    bool type(const std::string& name, const std::string& text) {
-        return user([&] { box(name).setText(text); });
-    }
-    bool click(const std::string& name) {
-        return user([&] { get<SpeedButton>(name).click(); });
-    }
-    bool arrow(const std::string& name, UpDownButton button) {
-        return user([&] { get<UpDown>(name).click(button); });
-    }
     TLineParams& row(int r) { return h.design.rows[r]; }
 
     char savedSeparator = decimalSeparator();
-    testing::PageHarness h;
     RowsPage rows{h.context};
     RowParametersPage params{h.context};
 };

@@ -27,7 +27,7 @@ struct CommaSeparator {
 };
 
 // One page after start-up; tables of cases make one per case.
-struct FormPageDriver {
+struct FormPageDriver : testing::PageDriver {
     FormPageDriver() { startUp(); }
 
     // What the window's start-up sequence does with this page's controls.
@@ -53,18 +53,8 @@ struct FormPageDriver {
         h.showrCalls = 0;
     }
 
-    template <class T>
-    T& get(const std::string& name) {
-        return h.registry.get<T>(name);
-    }
-    EntryBox& box(const std::string& name) { return get<EntryBox>(name); }
     Image& sform() { return get<Image>("sform"); }
 
-    // Typed text as the window's event loop handles it: false when the
-    // handler failed and its message was shown.
-    bool type(const std::string& name, const std::string& text) {
-        return runUserAction(h.messages(), [&] { box(name).setText(text); });
-    }
     void press(const std::string& button) { get<SpeedButton>(button).click(); }
     // A click on the schematic: the mouse moves there, then the button is
     // released.
@@ -84,7 +74,6 @@ struct FormPageDriver {
     // A value as a box shows it and its handler reads it back.
     static double shown(double value) { return parseDecimal(formatDecimal(value)); }
 
-    testing::PageHarness h;
     FormPage page{h.context};
 };
 

@@ -20,8 +20,7 @@
 
 namespace velund::testing {
 
-struct PageFixture {
-    PageHarness h;
+struct PageFixture : PageDriver {
     TempFolder folder;
     std::vector<std::string> texts;  // every status text shown, in order
     RasterPage page;
@@ -33,27 +32,6 @@ struct PageFixture {
         page.startUp();
     }
 
-    template <class T>
-    T& get(std::string_view name) {
-        return h.registry.get<T>(name);
-    }
-    // False when the input failed and its message was shown.
-    bool act(const std::function<void()>& action) { return runUserAction(h.messages(), action); }
-    bool click(std::string_view button) {
-        return act([&] { get<SpeedButton>(button).click(); });
-    }
-    bool type(std::string_view box, std::string text) {
-        return act([&] { get<EntryBox>(box).setText(std::move(text)); });
-    }
-    bool arrow(std::string_view upDown, UpDownButton button) {
-        return act([&] { get<UpDown>(upDown).click(button); });
-    }
-    bool slide(std::string_view bar, int position) {
-        return act([&] { get<TrackBar>(bar).setPosition(position); });
-    }
-    bool scroll(std::string_view bar, int position) {
-        return act([&] { get<ScrollBar>(bar).setPosition(position); });
-    }
     void chooseClickMode(int index) { get<ComboBox>("ComboBox2").select(index); }
     bool mouseDown(int x, int y, MouseState state) {
         return act([&] { get<Image>("Image5").mouseDown({x, y, MouseButton::Left, state}); });

@@ -9,9 +9,16 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "controls/entry_box.h"
 #include "controls/image.h"
+#include "controls/ranged_int.h"
 #include "controls/registry.h"
+#include "controls/rich_edit.h"
+#include "controls/speed_button.h"
+#include "controls/up_down.h"
+#include "controls/user_input.h"
 #include "model/page_context.h"
 #include "model/render_state.h"
 #include "model/seal_design.h"
@@ -56,6 +63,38 @@ struct PageHarness {
         registry.add(status);
     }
     RecordedMessages& messages() { return scripted.messages; }
+};
+
+// A page test's base: the harness and the user's input through the
+// registry. Each input runs as the window's event loop runs it: false when
+// it failed and its message was shown.
+struct PageDriver {
+    PageHarness h;
+
+    template <class T>
+    T& get(std::string_view name) {
+        return h.registry.get<T>(name);
+    }
+    EntryBox& box(std::string_view name) { return get<EntryBox>(name); }
+    RichEdit& editor(std::string_view name) { return get<RichEdit>(name); }
+
+    bool act(const std::function<void()>& action) { return runUserAction(h.messages(), action); }
+    bool user(const std::function<void()>& action) { return act(action); }
+    bool type(std::string_view name, std::string text) {
+        return act([&] { box(name).setText(std::move(text)); });
+    }
+    bool click(std::string_view button) {
+        return act([&] { get<SpeedButton>(button).click(); });
+    }
+    bool arrow(std::string_view upDown, UpDownButton button) {
+        return act([&] { get<UpDown>(upDown).click(button); });
+    }
+    bool slide(std::string_view bar, int position) {
+        return act([&] { get<TrackBar>(bar).setPosition(position); });
+    }
+    bool scroll(std::string_view bar, int position) {
+        return act([&] { get<ScrollBar>(bar).setPosition(position); });
+    }
 };
 
 }  // namespace velund::testing
