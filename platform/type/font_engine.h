@@ -111,10 +111,10 @@ class FontEngine {
 
     // The text's ink as outlines, in the pixel plane of draw() (pixel (x, y)
     // is the square [x, x + 1) × [y, y + 1), y downward), to be filled with
-    // the nonzero rule: every glyph's outline as the font designs it (not
-    // hinted) at the em, stretch, slant and turn that draw() uses, its origin
-    // where draw() puts it, and the underline and strike-out bars. Empty
-    // where draw() draws nothing.
+    // the nonzero rule: every glyph's outline exactly as draw() loads it
+    // (hinted at the same em) and at the stretch, slant and turn draw()
+    // uses, its origin where draw() puts it, and the underline and
+    // strike-out bars. Empty where draw() draws nothing.
     Path outline(const LogFont& font, int x, int y, std::u32string_view text);
 
     // The code point drawn for a character of the text (see above); U+F0xx
