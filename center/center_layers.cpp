@@ -6,8 +6,8 @@
 namespace velund {
 
 void addCenterLayers(RenderLayers& layers, const TSealTexts& texts) {
-    layers.putpicture = [](RenderContext& ctx, Bitmap& target) { putpicture(ctx, target); };
-    layers.putcenlines = [&texts](RenderContext& ctx, Bitmap& target) {
+    layers.putpicture = [](RenderContext& ctx, DrawingSurface& target) { putpicture(ctx, target); };
+    layers.putcenlines = [&texts](RenderContext& ctx, DrawingSurface& target) {
         putcenlines(ctx, texts.centerLines, target);
     };
 }

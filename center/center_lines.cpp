@@ -1,5 +1,7 @@
 #include "center/center_lines.h"
 
+#include "platform/draw/raster_surface.h"
+
 #include <algorithm>
 
 #include "edgetext/row_glyphs.h"
@@ -53,7 +55,7 @@ class PainterGlyphOps final : public CenterGlyphOps {
         return painter_.getcharl(glyph, sidePx, widthPct, heightPct);
     }
     void putchar(const TGlyphRecord& glyph, const GlyphPainter::Placement& at,
-                 Bitmap& target) override {
+                 DrawingSurface& target) override {
         painter_.putchar(glyph, at, target);
     }
 
@@ -70,7 +72,7 @@ double lineHeight(const std::vector<TGlyphRecord>& glyphs) {
 
 }  // namespace
 
-void putcenlines(RenderContext& ctx, const RichTextDocument& text, Bitmap& target,
+void putcenlines(RenderContext& ctx, const RichTextDocument& text, DrawingSurface& target,
                  CenterGlyphOps& glyphs) {
     const TSealDesign& d = ctx.design;
     const TRenderState& r = ctx.render;
@@ -122,9 +124,20 @@ void putcenlines(RenderContext& ctx, const RichTextDocument& text, Bitmap& targe
     }
 }
 
-void putcenlines(RenderContext& ctx, const RichTextDocument& text, Bitmap& target) {
+void putcenlines(RenderContext& ctx, const RichTextDocument& text, DrawingSurface& target) {
     PainterGlyphOps glyphs(ctx.design, ctx.render);
     putcenlines(ctx, text, target, glyphs);
+}
+
+void putcenlines(RenderContext& ctx, const RichTextDocument& text, Bitmap& target,
+                 CenterGlyphOps& glyphs) {
+    RasterSurface surface(target);
+    putcenlines(ctx, text, surface, glyphs);
+}
+
+void putcenlines(RenderContext& ctx, const RichTextDocument& text, Bitmap& target) {
+    RasterSurface surface(target);
+    putcenlines(ctx, text, surface);
 }
 
 }  // namespace velund

@@ -46,13 +46,17 @@ class CenterGlyphOps {
     virtual ~CenterGlyphOps() = default;
     virtual double getcharl(const TGlyphRecord& glyph, int sidePx, int widthPct, int heightPct) = 0;
     virtual void putchar(const TGlyphRecord& glyph, const GlyphPainter::Placement& at,
-                         Bitmap& target) = 0;
+                         DrawingSurface& target) = 0;
 };
 
 // Lays out and draws the centre lines of `text` onto `target` with `glyphs`.
-void putcenlines(RenderContext& ctx, const RichTextDocument& text, Bitmap& target,
+void putcenlines(RenderContext& ctx, const RichTextDocument& text, DrawingSurface& target,
                  CenterGlyphOps& glyphs);
 // The same with a GlyphPainter over the render thread's font engine.
+void putcenlines(RenderContext& ctx, const RichTextDocument& text, DrawingSurface& target);
+// The same onto a bitmap.
+void putcenlines(RenderContext& ctx, const RichTextDocument& text, Bitmap& target,
+                 CenterGlyphOps& glyphs);
 void putcenlines(RenderContext& ctx, const RichTextDocument& text, Bitmap& target);
 
 }  // namespace velund

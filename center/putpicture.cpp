@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "model/builtin_pictures.h"
 #include "outline/geometry.h"
-#include "platform/pixels/canvas.h"
+#include "platform/draw/raster_surface.h"
 #include "platform/text/numbers.h"
 
 namespace velund {
@@ -49,35 +50,12 @@ PictureRect subPictureRect(const RenderContext& ctx) {
     return rectOf(ctx, ctx.design.subPicture);
 }
 
-namespace {
-
-// Steps 3 and 4 for the part of the picture that falls on the target.
-void drawPicture(const TCenterPicture& p, const PictureRect& rect, Color color, Bitmap& target) {
-    const long long x0 = std::max<long long>(rect.left, 0);
-    const long long y0 = std::max<long long>(rect.top, 0);
-    const long long x1 = std::min<long long>(rect.left + rect.width, target.width());
-    const long long y1 = std::min<long long>(rect.top + rect.height, target.height());
-    if (x0 >= x1 || y0 >= y1) return;
-    const int vw = static_cast<int>(x1 - x0), vh = static_cast<int>(y1 - y0);
-
-    // The visible part of the picture stretched to w × h: white paper ANDed
-    // with the stretch, so it holds the black mask on white.
-    Bitmap scaled(vw, vh, PixelFormat::Rgb32, kWhite);
-    Canvas(scaled).stretchCopy(static_cast<int>(rect.left - x0), static_cast<int>(rect.top - y0),
-                               static_cast<int>(rect.width), static_cast<int>(rect.height),
-                               p.bitmap, 0, 0, p.bitmap.width(), p.bitmap.height(),
-                               RasterOp::SrcAnd);
-    // Colouring: a plane of the colour ORed with the mask turns ink into the
-    // colour and leaves white white.
-    for (Color& c : scaled.pixels())
-        c |= color;
-    Canvas(target).copyRect(static_cast<int>(x0), static_cast<int>(y0), vw, vh, scaled, 0, 0,
-                            RasterOp::SrcAnd);
+void putpicture(RenderContext& ctx, Bitmap& target) {
+    RasterSurface surface(target);
+    putpicture(ctx, surface);
 }
 
-}  // namespace
-
-void putpicture(RenderContext& ctx, Bitmap& target) {
+void putpicture(RenderContext& ctx, DrawingSurface& target) {
     const TSealDesign& d = ctx.design;
     int shown = d.subPicture.inCenter ? 1 : 0;
     for (const TCenterPicture& p : d.pictures)
@@ -90,7 +68,8 @@ void putpicture(RenderContext& ctx, Bitmap& target) {
         const PictureRect rect = rectOf(ctx, p);
         if (rect.width == 0 || rect.height == 0) return;
         const Color color = p.color == 0 ? d.inkColor : p.color;
-        drawPicture(p, rect, color & 0xFFFFFF, target);
+        target.picture(p.bitmap, builtinArtFor(p.bitmap),
+                       {rect.left, rect.top, rect.width, rect.height}, color & 0xFFFFFF);
     };
     for (const TCenterPicture& p : d.pictures)
         draw(p);

@@ -11,7 +11,9 @@
 //     h = D × heightPct div 100 (the picture's own proportions are not kept);
 //     without it the bitmap's own width and height times the percentages;
 //  3. the bitmap stretched to w × h, shrinking keeping black pixels, its ink
-//     coloured with the picture's colour (the ink colour when it is 0);
+//     coloured with the picture's colour (the ink colour when it is 0); the
+//     built-in emblem is drawn from its paths where it is enlarged
+//     (builtinArtFor, DrawingSurface::picture), so it stays crisp;
 //  4. ANDed into the target with its centre at the seal's centre plus the
 //     offsets: left = mmtop(offsetXMm) + centerXPx − w div 2, top likewise.
 //     White leaves the seal as it was, and where two inks meet the result is
@@ -25,6 +27,7 @@
 #pragma once
 
 #include "model/render_pipeline.h"
+#include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
 
 namespace velund {
@@ -43,6 +46,8 @@ PictureRect pictureRect(const RenderContext& ctx, int n);
 // The same for the sub-picture.
 PictureRect subPictureRect(const RenderContext& ctx);
 
+void putpicture(RenderContext& ctx, DrawingSurface& target);
+// The same onto a bitmap.
 void putpicture(RenderContext& ctx, Bitmap& target);
 
 }  // namespace velund

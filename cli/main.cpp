@@ -1,4 +1,5 @@
-// velund-render: renders a seal at full resolution and writes it as PNG or BMP.
+// velund-render: renders a seal at full resolution and writes it as a raster
+// (PNG, BMP, JPEG; smooth with --smooth) or as a vector page (SVG, PDF).
 //
 // The program drives the designer's window model as a user would: the
 // options press buttons, place the outline and type into boxes, "Создать"
@@ -19,9 +20,13 @@
 #include "cli/finishing.h"
 #include "cli/options.h"
 #include "cli/progress_bar.h"
+#include "cli/raster_output.h"
+#include "cli/vector_output.h"
 #include "model/render_pipeline.h"
 #include "paramfile/parameters.h"
-#include "platform/pixels/bmp.h"
+#include "platform/draw/pdf_writer.h"
+#include "platform/draw/smooth_raster.h"
+#include "platform/draw/svg_writer.h"
 #include "platform/pixels/png_writer.h"
 #include "shell/main_window.h"
 
@@ -108,15 +113,29 @@ int main(int argc, char** argv) {
     }
 
     try {
-        createRaster(*window, services);
-        applyFinishing(options, *window, services);
-        if (bar) bar->finish();
-        const Bitmap& raster = window->rasterPage.raster();
-        if (options.format == OutputFormat::Png) {
-            writePngFile(raster, options.outputPath);
+        const double area = window->design.sizeMm;
+        if (isVector(options.format) || options.smooth) {
+            const RecordingSurface recording = recordSeal(*window);
+            const VectorPage page = finishedPage(recording, options, area);
+            if (bar) bar->finish();
+            if (options.format == OutputFormat::Svg) {
+                writeSvgFile(page, options.outputPath);
+            } else if (options.format == OutputFormat::Pdf) {
+                writePdfFile(page, options.outputPath);
+            } else {
+                const SmoothRaster smooth = renderSmooth(page, kSmoothSamples, options.transparent);
+                writeRasterFile(options, smooth.color, smooth.alpha,
+                                pixelsPerMetre(smooth.color.width(), area));
+            }
         } else {
-            writeBmpFile(options.outputPath, raster,
-                         options.bmpBits == 24 ? BmpDepth::Bits24 : BmpDepth::Bits16);
+            createRaster(*window, services);
+            applyFinishing(options, *window, services);
+            if (bar) bar->finish();
+            const Bitmap& raster = window->rasterPage.raster();
+            writeRasterFile(
+                options, raster,
+                options.transparent ? paperTransparency(raster) : std::vector<std::uint8_t>{},
+                pixelsPerMetre(raster.width(), area));
         }
     } catch (const UsageError& e) {
         if (bar) bar->finish();

@@ -181,6 +181,53 @@ int parseInt(const std::string& text, const std::string& what) {
     return v;
 }
 
+namespace {
+
+// What the output's kind allows: transparency only where the file can hold
+// it, and on paths (vector pages, smooth rasters) only the finishing tools
+// that are operations on the whole drawing (turning, negative, mirror).
+void checkOutputKind(const Options& o) {
+    if (o.transparent && (o.format == OutputFormat::Bmp || o.format == OutputFormat::Jpeg))
+        throw UsageError(
+            "--transparent needs a .png, .svg or .pdf output (BMP and JPEG have no "
+            "transparency)");
+    const bool vector = isVector(o.format);
+    if (o.smooth && vector)
+        throw UsageError("--smooth is for rasters: an SVG or PDF seal is smooth at any size");
+    if (!vector && !o.smooth) return;
+    const std::string what = vector ? "a vector seal (.svg, .pdf)" : "a --smooth picture";
+    for (const FinishStep& step : o.finishing) {
+        const char* name = nullptr;
+        switch (step.kind) {
+            case FinishStep::Kind::Blur:
+                name = "--blur";
+                break;
+            case FinishStep::Kind::Inaccuracy:
+                name = "--inaccuracy";
+                break;
+            case FinishStep::Kind::AutoCorrection:
+                name = "--auto-correction";
+                break;
+            case FinishStep::Kind::Fill:
+                name = "--fill";
+                break;
+            case FinishStep::Kind::Rotate:
+                if (o.ghosted) name = "--ghosted";
+                break;
+            case FinishStep::Kind::Negative:
+            case FinishStep::Kind::Mirror:
+                break;
+        }
+        if (name != nullptr)
+            throw UsageError(std::string(name) +
+                             " works on the pixels of a raster and cannot be "
+                             "applied to " +
+                             what + "; --rotate, --negative and --mirror can");
+    }
+}
+
+}  // namespace
+
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -329,6 +376,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.saveDesignPath = value();
         } else if (a == "-q" || a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--transparent") {
+            o.transparent = true;
+        } else if (a == "--smooth") {
+            o.smooth = true;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             throw UsageError("unknown option " + a + " (see --help)");
         } else {
@@ -347,10 +398,11 @@ Options parseOptions(const std::vector<std::string>& args) {
         throw UsageError("--no-picture excludes --picture and --picture-size");
     if (o.outputPath.empty() && !o.saveDesignPath.empty()) {
         if (!o.finishing.empty())
-            throw UsageError("finishing tools need a picture: give -o OUT.png or -o OUT.bmp");
+            throw UsageError("finishing tools need a picture: give -o OUT.png or another picture");
         return o;
     }
-    if (o.outputPath.empty()) throw UsageError("no output file: give -o OUT.png or -o OUT.bmp");
+    if (o.outputPath.empty())
+        throw UsageError("no output file: give -o OUT.png, .bmp, .jpg, .svg or .pdf");
     const std::string ext = toLowerAscii(o.outputPath);
     for (const FinishStep& step : o.finishing) {
         if (step.kind == FinishStep::Kind::Fill &&
@@ -362,9 +414,16 @@ Options parseOptions(const std::vector<std::string>& args) {
         o.format = OutputFormat::Png;
     } else if (endsWith(ext, ".bmp")) {
         o.format = OutputFormat::Bmp;
+    } else if (endsWith(ext, ".jpg") || endsWith(ext, ".jpeg")) {
+        o.format = OutputFormat::Jpeg;
+    } else if (endsWith(ext, ".svg")) {
+        o.format = OutputFormat::Svg;
+    } else if (endsWith(ext, ".pdf")) {
+        o.format = OutputFormat::Pdf;
     } else {
-        throw UsageError("output file must end in .png or .bmp");
+        throw UsageError("output file must end in .png, .bmp, .jpg, .jpeg, .svg or .pdf");
     }
+    checkOutputKind(o);
     return o;
 }
 
@@ -419,16 +478,25 @@ void checkLengths(const Options& o, int areaMm) {
 }
 
 std::string usageText() {
-    return R"(Usage: velund-render [DESIGN] -o OUT.png|OUT.bmp [options]
+    return R"(Usage: velund-render [DESIGN] -o OUT.png|.bmp|.jpg|.svg|.pdf [options]
        velund-render [DESIGN] --save-design FILE.q80 [options]
 
 Renders a seal at full resolution: the start-up design, or DESIGN (a .q80
-parameter file), changed by the options below. --save-design writes the
-design the options built as a parameter file the designer opens. Lengths are millimetres with
-'.' as the decimal separator, at most 10 times the drawing area (--area).
+parameter file), changed by the options below; --save-design writes the
+design the options built as a parameter file the designer opens. Lengths
+are millimetres with '.' as the decimal separator, at most 10 times the
+drawing area (--area).
 
 Output:
-  -o, --output FILE        picture to write; .png, or .bmp (16-bit by default)
+  -o, --output FILE        picture to write: .png (indexed colour when it has at
+                           most 256, with its true size), .bmp (16-bit by
+                           default), .jpg, or a vector seal at the drawing
+                           area's size: .svg or .pdf (text as outlines, no
+                           fonts needed; --size sets the layout's grid)
+  --transparent            paper transparent, ink opaque (.png)
+  --smooth                 anti-aliased edges: the same layout filled at
+                           4 x 4 points a pixel (grey levels, or alpha with
+                           --transparent)
   --size N                 side of the square raster in pixels, 250..2800 (1000)
   --bmp-bits 16|24         bits per pixel of BMP output (16)
   --save-design FILE       also (or only) write the design as a .q80 file

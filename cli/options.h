@@ -64,7 +64,13 @@ struct TextOptions {
     bool noPicture = false;
 };
 
-enum class OutputFormat { Png, Bmp };
+// The output file's kind, from its name's ending: rasters (.png, .bmp, .jpg
+// or .jpeg) and vector pages (.svg, .pdf).
+enum class OutputFormat { Png, Bmp, Jpeg, Svg, Pdf };
+
+inline bool isVector(OutputFormat f) {
+    return f == OutputFormat::Svg || f == OutputFormat::Pdf;
+}
 
 // A finishing tool applied to the rendered raster, in command-line order.
 struct FinishStep {
@@ -98,6 +104,12 @@ struct Options {
     std::optional<bool> perSide;
     std::optional<unsigned> inkColor;  // 0x00BBGGRR
     bool quiet = false;
+    // Paper (white and near-white) transparent: PNG, SVG and PDF only (the
+    // vector pages never paint the paper).
+    bool transparent = false;
+    // An anti-aliased raster: the seal recorded as paths at the raster's
+    // layout and filled at kSmoothSamples × kSmoothSamples points a pixel.
+    bool smooth = false;
     TextOptions text;
 
     // Finishing, after the render.
@@ -107,6 +119,8 @@ struct Options {
     int tolerancePx = 3;                     // smear length, 1..20 pixels
     bool ghosted = false;                    // rotations leave ghosts along the turn
 };
+
+inline constexpr int kSmoothSamples = 4;
 
 inline constexpr int kMinSizePx = 250;
 inline constexpr int kMaxSizePx = 2800;

@@ -6,7 +6,7 @@ namespace velund {
 
 void addEdgeTextLayers(RenderLayers& layers, const TSealTexts& texts, GlyphObserver observer) {
     layers.putalllines = [&texts, observer = std::move(observer)](RenderContext& ctx,
-                                                                  Bitmap& target) {
+                                                                  DrawingSurface& target) {
         GlyphPainter painter(ctx.design, ctx.render);
         EdgeLayout layout(ctx, painter, target, observer);
         putalllines(layout, texts);

@@ -8,11 +8,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "edgetext/edge_path.h"
 #include "edgetext/glyph.h"
 #include "model/render_pipeline.h"
+#include "platform/draw/raster_surface.h"
 #include "platform/pixels/bitmap.h"
 
 namespace velund {
@@ -39,16 +41,27 @@ struct RowArgs {
 };
 
 struct EdgeLayout {
+    EdgeLayout(RenderContext& context, GlyphPainter& glyphPainter, DrawingSurface& surface,
+               GlyphObserver glyphObserver = {})
+        : ctx(context),
+          painter(glyphPainter),
+          target(surface),
+          observer(std::move(glyphObserver)) {}
+    // Draws onto a bitmap through a raster surface of its own.
     EdgeLayout(RenderContext& context, GlyphPainter& glyphPainter, Bitmap& targetBitmap,
                GlyphObserver glyphObserver = {})
         : ctx(context),
           painter(glyphPainter),
-          target(targetBitmap),
+          ownSurface(std::in_place, targetBitmap),
+          target(*ownSurface),
           observer(std::move(glyphObserver)) {}
+    EdgeLayout(const EdgeLayout&) = delete;
+    EdgeLayout& operator=(const EdgeLayout&) = delete;
 
     RenderContext& ctx;
     GlyphPainter& painter;
-    Bitmap& target;
+    std::optional<RasterSurface> ownSurface;
+    DrawingSurface& target;
     GlyphObserver observer;  // called before each glyph is drawn; may be empty
 
     // The row being laid.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/draw/raster_surface.h"
 #include "platform/text/charset.h"
 #include "platform/text/numbers.h"
 
@@ -61,9 +62,9 @@ double GlyphPainter::getcharl(const TGlyphRecord& glyph, int /*sidePx*/, int wid
     return static_cast<double>(e.width) * glyph.sizeMm / e.height * widthPct / 100.0;
 }
 
-void GlyphPainter::rottext(Bitmap& target, const LogFont& measuring, int x, int y, int escapement,
-                           std::u32string_view text, bool avoidAxes, const Cell& cell,
-                           Color color) {
+void GlyphPainter::rottext(DrawingSurface& target, const LogFont& measuring, int x, int y,
+                           int escapement, std::u32string_view text, bool avoidAxes,
+                           const Cell& cell, Color color) {
     LogFont f = measuring;
     f.width = 0;
     if (avoidAxes) escapement = offTheAxes(escapement);
@@ -80,7 +81,7 @@ void GlyphPainter::rottext(Bitmap& target, const LogFont& measuring, int x, int 
     f.height = cell.h;
     f.width = clampToInt(divTrunc(static_cast<long long>(cell.w) * w0, w1));
     if (f.width == 0) return;  // 0 would mean the natural width
-    engine_.draw(target, f, x, y, text, color);
+    target.text(engine_, f, x, y, text, color);
 }
 
 void GlyphPainter::getshift(const TGlyphRecord& glyph) {
@@ -97,10 +98,11 @@ void GlyphPainter::getshift(const TGlyphRecord& glyph) {
     }
     const Cell cell{th, th, th};
     Bitmap scratch(th, th, PixelFormat::Rgb32, kWhite);
+    RasterSurface scratchSurface(scratch);
 
     auto firstBlackRow = [&](int escapement) {
         scratch.fill(kWhite);
-        rottext(scratch, f, 0, 0, escapement, zero, false, cell, kBlack);
+        rottext(scratchSurface, f, 0, 0, escapement, zero, false, cell, kBlack);
         const int column = th / 2;
         for (int y = 0; y < th; ++y) {
             if (scratch.pixel(column, y) == kBlack) return y;
@@ -113,6 +115,11 @@ void GlyphPainter::getshift(const TGlyphRecord& glyph) {
 }
 
 void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Bitmap& target) {
+    RasterSurface surface(target);
+    putchar(glyph, at, surface);
+}
+
+void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, DrawingSurface& target) {
     if (render_.measuredFontName != glyph.fontName) {
         getshift(glyph);
         render_.measuredFontName = glyph.fontName;

@@ -23,6 +23,7 @@
 
 #include "model/render_state.h"
 #include "model/seal_design.h"
+#include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
 #include "platform/type/font_engine.h"
 
@@ -79,6 +80,7 @@ class GlyphPainter {
         bool inverse = false;   // drawn white, on an ink band
         int sidePx = 0;
     };
+    void putchar(const TGlyphRecord& glyph, const Placement& at, DrawingSurface& target);
     void putchar(const TGlyphRecord& glyph, const Placement& at, Bitmap& target);
 
     // How many baseline calibrations have run (for diagnostics and tests).
@@ -90,7 +92,7 @@ class GlyphPainter {
     };
     LogFont measuringFont(const std::string& name, int charset, bool bold, bool italic,
                           bool underline, bool strikeOut) const;
-    void rottext(Bitmap& target, const LogFont& measuring, int x, int y, int escapement,
+    void rottext(DrawingSurface& target, const LogFont& measuring, int x, int y, int escapement,
                  std::u32string_view text, bool avoidAxes, const Cell& cell, Color color);
     void getshift(const TGlyphRecord& glyph);
 

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/pixels/path_scan.h"
+
 namespace velund {
 
 namespace {
@@ -17,54 +19,18 @@ constexpr std::array<std::array<int, 2>, 20> kTriangleRows{{
     {6, 43},  {5, 44},  {4, 45},  {2, 47},  {1, 48},  {0, 49},
 }};
 
-struct Vec {
-    double x;
-    double y;
-};
-
-// Even-odd test of a point against a closed polygon.
-bool insidePolygon(const std::vector<Vec>& poly, Vec p) {
-    bool inside = false;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const Vec a = poly[i];
-        const Vec b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
-
-double distanceToSegment(Vec p, Vec a, Vec b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double len2 = dx * dx + dy * dy;
-    double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-double distanceToBoundary(const std::vector<Vec>& poly, Vec p) {
-    double best = INFINITY;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        best = std::min(best, distanceToSegment(p, poly[j], poly[i]));
-    }
-    return best;
-}
-
-// Heater shield: flat top, straight sides, two curves meeting in a point.
-std::vector<Vec> shieldOutline() {
+// Heater shield: flat top, straight sides, two quadratic curves meeting in a
+// point; in the shield's own (unscaled) units.
+std::vector<Vec2> shieldOutline() {
     constexpr double left = 14, right = 111, top = 9, shoulder = 62, tipX = 62.5, tipY = 118;
-    std::vector<Vec> pts{{left, top}, {right, top}, {right, shoulder}};
-    constexpr int kCurveSteps = 24;
-    // Right curve: quadratic Bezier from the right shoulder to the tip.
+    std::vector<Vec2> pts{{left, top}, {right, top}, {right, shoulder}};
+    constexpr int kCurveSteps = 96;
     for (int i = 1; i <= kCurveSteps; ++i) {
         const double t = static_cast<double>(i) / kCurveSteps;
         const double u = 1 - t;
         pts.push_back({u * u * right + 2 * u * t * right + t * t * tipX,
                        u * u * shoulder + 2 * u * t * 100 + t * t * tipY});
     }
-    // Left curve, mirrored, from the tip back up to the left shoulder.
     for (int i = kCurveSteps - 1; i >= 0; --i) {
         const double t = static_cast<double>(i) / kCurveSteps;
         const double u = 1 - t;
@@ -74,14 +40,70 @@ std::vector<Vec> shieldOutline() {
     return pts;
 }
 
-std::vector<Vec> starOutline(Vec centre, double outer, double inner) {
-    std::vector<Vec> pts;
+// A convex polygon (turning clockwise on the screen) moved inward by `d`: the
+// polygon clipped by every edge's half-plane shifted inward.
+std::vector<Vec2> inset(const std::vector<Vec2>& poly, double d) {
+    std::vector<Vec2> out = poly;
+    for (std::size_t i = 0; i < poly.size() && !out.empty(); ++i) {
+        const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len == 0) continue;
+        // Inward normal of a clockwise (y-down) polygon.
+        const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+        auto keep = [&](Vec2 p) { return (p.x - a.x) * nx + (p.y - a.y) * ny - d; };
+        std::vector<Vec2> next;
+        for (std::size_t j = 0; j < out.size(); ++j) {
+            const Vec2 p = out[j], q = out[(j + 1) % out.size()];
+            const double kp = keep(p), kq = keep(q);
+            if (kp >= 0) next.push_back(p);
+            if ((kp >= 0) != (kq >= 0)) {
+                const double t = kp / (kp - kq);
+                next.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+            }
+        }
+        out = std::move(next);
+    }
+    return out;
+}
+
+std::vector<Vec2> starOutline(Vec2 centre, double outer, double inner) {
+    std::vector<Vec2> pts;
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 == 0 ? outer : inner;
         const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         pts.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
     }
     return pts;
+}
+
+VectorArt makeEmblemArt() {
+    // A round medallion, so that the emblem stays inside a round frame at any
+    // size up to the free centre: two rings around a small heater shield that
+    // bears a five-pointed star. No ink lies outside the inscribed circle.
+    // Every region is nested in or apart from the others, so one even-odd
+    // path holds them all.
+    constexpr double kSide = 125;
+    constexpr Vec2 kCentre{62.5, 62.5};
+    constexpr double kShieldScale = 0.62;  // the shield drawn small inside the rings
+    VectorArt art;
+    art.width = art.height = kSide;
+    art.rule = FillRule::EvenOdd;
+    // Radii just inside whole and half units, so that no pixel centre of the
+    // 125-pixel bitmap lies on a circle and the bitmap stays symmetric.
+    for (double r : {60.99, 55.99, 51.99, 49.99})
+        art.path.addEllipse(kCentre, r, r);
+    auto scaled = [&](std::vector<Vec2> pts) {
+        for (Vec2& p : pts)
+            p = {kCentre.x + (p.x - kCentre.x) * kShieldScale,
+                 kCentre.y + (p.y - kCentre.y) * kShieldScale};
+        return pts;
+    };
+    const std::vector<Vec2> shield = scaled(shieldOutline());
+    // Borders: within 3 of the outline, and from 5 to 6.5 inside it.
+    for (double d : {0.0, 3.0, 5.0, 6.5})
+        art.path.addPolygon(inset(shield, d));
+    art.path.addPolygon(scaled(starOutline({62.5, 60}, 31, 12.5)));
+    return art;
 }
 
 }  // namespace
@@ -99,41 +121,31 @@ Bitmap builtinUnderlinePicture() {
     return builtinFramePicture();
 }
 
-namespace {
-
-Bitmap drawCenterEmblem() {
-    // A round medallion, so that the emblem stays inside a round frame at any
-    // size up to the free centre: two rings around a small heater shield that
-    // bears a five-pointed star. No ink lies outside the inscribed circle.
-    constexpr int kSide = 125;
-    constexpr Vec kCentre{62.5, 62.5};
-    constexpr double kShieldScale = 0.62;  // the shield drawn small inside the rings
-    const std::vector<Vec> shield = shieldOutline();
-    const std::vector<Vec> star = starOutline({62.5, 60}, 31, 12.5);
-    Bitmap b(kSide, kSide, PixelFormat::Mono1, kWhite);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const Vec p{x + 0.5, y + 0.5};
-            const double r = std::hypot(p.x - kCentre.x, p.y - kCentre.y);
-            bool ink = (r >= 56 && r < 61) || (r >= 50 && r < 52);
-            // The shield, in its own unscaled coordinates.
-            const Vec q{kCentre.x + (p.x - kCentre.x) / kShieldScale,
-                        kCentre.y + (p.y - kCentre.y) / kShieldScale};
-            if (!ink && insidePolygon(shield, q)) {
-                const double d = distanceToBoundary(shield, q) * kShieldScale;
-                ink = d < 3 || (d >= 5 && d < 6.5) || insidePolygon(star, q);
-            }
-            if (ink) b.setPixel(x, y, kBlack);
-        }
-    }
-    return b;
+Bitmap builtinCenterEmblem() {
+    static const Bitmap emblem = [] {  // drawn once, copied out
+        const VectorArt& art = builtinCenterEmblemArt();
+        Bitmap b(125, 125, PixelFormat::Mono1, kWhite);
+        PathScanner().scan(art.path, art.rule, Affine{}, {0, 0, 125, 125},
+                           [&](int y, int x0, int x1) {
+                               for (int x = x0; x < x1; ++x)
+                                   b.setPixel(x, y, kBlack);
+                           });
+        return b;
+    }();
+    return emblem;
 }
 
-}  // namespace
+const VectorArt& builtinCenterEmblemArt() {
+    static const VectorArt art = makeEmblemArt();
+    return art;
+}
 
-Bitmap builtinCenterEmblem() {
-    static const Bitmap emblem = drawCenterEmblem();  // drawn once, copied out
-    return emblem;
+const VectorArt* builtinArtFor(const Bitmap& picture) {
+    static const Bitmap emblem = builtinCenterEmblem();
+    return picture.width() == emblem.width() && picture.height() == emblem.height() &&
+                   picture == emblem
+               ? &builtinCenterEmblemArt()
+               : nullptr;
 }
 
 }  // namespace velund

@@ -3,6 +3,7 @@
 // bitmaps, black ink on white, and every call returns a fresh copy.
 #pragma once
 
+#include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
 
 namespace velund {
@@ -14,7 +15,18 @@ Bitmap builtinFramePicture();
 // The underline picture of the edge rows: the same triangle.
 Bitmap builtinUnderlinePicture();
 
-// 125 × 125: a heater shield with a double border and a five-pointed star.
+// 125 × 125: a round medallion (two rings) around a heater shield with a
+// double border and a five-pointed star; the pixels whose centres lie inside
+// builtinCenterEmblemArt().
 Bitmap builtinCenterEmblem();
+
+// The emblem as paths in its 125 × 125 box (even-odd): the rings as circles,
+// the shield's borders as insets of its outline, the star. Drawn from these
+// at any size, the emblem stays crisp.
+const VectorArt& builtinCenterEmblemArt();
+
+// The emblem's paths when `picture` is the built-in emblem's bitmap, pixel
+// for pixel; null for every other picture.
+const VectorArt* builtinArtFor(const Bitmap& picture);
 
 }  // namespace velund

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/draw/raster_surface.h"
 #include "platform/text/numbers.h"
 
 namespace velund {
@@ -36,6 +37,11 @@ class SegmentCountGuard {
 }  // namespace
 
 void Renderer::preview(Bitmap& target, bool fullResolution) {
+    RasterSurface surface(target);
+    preview(surface, fullResolution);
+}
+
+void Renderer::preview(DrawingSurface& target, bool fullResolution) {
     TSealDesign& d = ctx_.design;
     TRenderState& r = ctx_.render;
     RenderProgress& progress = ctx_.progress;

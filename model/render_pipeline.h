@@ -15,7 +15,9 @@
 //
 // The pipeline lives below the folders that draw, so it reaches the layers
 // through RenderLayers: outline/ fills getradius and lineit, edgetext/ and
-// center/ fill the others. An empty hook is skipped.
+// center/ fill the others. An empty hook is skipped. The layers draw on a
+// DrawingSurface (platform/draw/surface.h): a bitmap's pixels, or a
+// recording of paths for vector files, with the same layout.
 #pragma once
 
 #include <functional>
@@ -23,6 +25,7 @@
 #include "model/render_progress.h"
 #include "model/render_state.h"
 #include "model/seal_design.h"
+#include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
 
 namespace velund {
@@ -44,9 +47,9 @@ struct RenderContext {
 // lineit's arguments, in its order, after the context.
 using BandLayer =
     std::function<void(RenderContext& ctx, const Bitmap& picture, int count, double line1,
-                       double line2, double depth, double gap, Bitmap& target, Color color,
+                       double line2, double depth, double gap, DrawingSurface& target, Color color,
                        bool usePictures, const TFrameParams& params, bool keepDepth)>;
-using TargetLayer = std::function<void(RenderContext& ctx, Bitmap& target)>;
+using TargetLayer = std::function<void(RenderContext& ctx, DrawingSurface& target)>;
 
 struct RenderLayers {
     std::function<void(TSealDesign& design)> getradius;  // sets design.innerRadiusMm
@@ -75,8 +78,10 @@ class Renderer {
     void setPreviewWindowVisible(bool visible) { previewWindowVisible_ = visible; }
     bool previewWindowVisible() const { return previewWindowVisible_; }
 
-    // Draws the seal into `target` at its current size. `fullResolution` marks
-    // the final raster: the layers then report progress.
+    // Draws the seal onto `target` at its current size. `fullResolution`
+    // marks the final raster: the layers then report progress.
+    void preview(DrawingSurface& target, bool fullResolution);
+    // The same onto a bitmap (RasterSurface).
     void preview(Bitmap& target, bool fullResolution);
 
   private:

@@ -3,6 +3,7 @@
 
 #include "model/render_pipeline.h"
 #include "outline/geometry.h"
+#include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
 #include "platform/pixels/canvas.h"
 
@@ -21,7 +22,7 @@ inline constexpr long long kMaxBandRowsPerSide = 8;
 // What every drawing path needs: the target, its centre and side, the colour.
 struct Setup {
     const TSealDesign& design;
-    Bitmap& target;
+    DrawingSurface& target;
     Color color;
     int cx;
     int cy;

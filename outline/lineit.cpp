@@ -5,6 +5,7 @@
 
 #include "outline/band.h"
 #include "outline/geometry.h"
+#include "platform/draw/raster_surface.h"
 #include "platform/text/numbers.h"
 
 namespace velund {
@@ -49,6 +50,14 @@ void limitDepthToSegments(const TSealDesign& design, TRenderState& render) {
 void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, double line2,
             double depth, double gap, Bitmap& target, Color color, bool usePictures,
             const TFrameParams& params, bool keepDepth) {
+    RasterSurface surface(target);
+    lineit(ctx, picture, count, line1, line2, depth, gap, surface, color, usePictures, params,
+           keepDepth);
+}
+
+void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, double line2,
+            double depth, double gap, DrawingSurface& target, Color color, bool usePictures,
+            const TFrameParams& params, bool keepDepth) {
     const TSealDesign& d = ctx.design;
     TRenderState& r = ctx.render;
 
@@ -89,7 +98,12 @@ void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, 
 
 void addOutlineLayers(RenderLayers& layers) {
     layers.getradius = [](TSealDesign& design) { getradius(design); };
-    layers.lineit = lineit;
+    layers.lineit = [](RenderContext& ctx, const Bitmap& picture, int count, double line1,
+                       double line2, double depth, double gap, DrawingSurface& target, Color color,
+                       bool usePictures, const TFrameParams& params, bool keepDepth) {
+        lineit(ctx, picture, count, line1, line2, depth, gap, target, color, usePictures, params,
+               keepDepth);
+    };
 }
 
 }  // namespace velund

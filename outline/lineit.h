@@ -23,6 +23,7 @@
 #pragma once
 
 #include "model/render_pipeline.h"
+#include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
 
 namespace velund {
@@ -39,6 +40,10 @@ namespace velund {
 //  usePictures  a picture band instead of ring lines
 //  params       only `uniform` and `perSide` are read
 //  keepDepth    do not advance render.depthMm
+void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, double line2,
+            double depth, double gap, DrawingSurface& target, Color color, bool usePictures,
+            const TFrameParams& params, bool keepDepth);
+// The same onto a bitmap.
 void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, double line2,
             double depth, double gap, Bitmap& target, Color color, bool usePictures,
             const TFrameParams& params, bool keepDepth);

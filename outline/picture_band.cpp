@@ -223,7 +223,7 @@ void pictureBandRound(const Setup& s, RenderProgress& progress, const Bitmap& pi
 
     const long long rowLimit = std::min(rows, kMaxBandRowsPerSide * s.side + 16);
     const PictureColumns columns(picture, rows, rowLimit, false);
-    QuadPainter painter(s.target, s.color);
+    CellPainter painter(s.target, s.color);
     painter.setReferenceOnly(gReference);
     const int w = s.target.width(), h = s.target.height();
     const long long pw = picture.width();
@@ -271,7 +271,7 @@ void pictureBandSegments(const Setup& s, RenderProgress& progress, const Bitmap&
 
     const long long rowLimit = std::min(rows, kMaxBandRowsPerSide * s.side + 16);
     const PictureColumns columns(picture, rows, rowLimit, true);
-    QuadPainter painter(s.target, s.color);
+    CellPainter painter(s.target, s.color);
     painter.setReferenceOnly(gReference);
     const int w = s.target.width(), h = s.target.height();
     const long long pw = picture.width();

@@ -8,13 +8,17 @@
 
 namespace velund {
 
-void poly(Canvas& canvas, const TSealDesign& design, int cx, double x1, double y1, double x2,
-          double y2, double x3, double y3, double x4, double y4, int cy) {
+Quad mmQuad(const TSealDesign& design, int cx, double x1, double y1, double x2, double y2,
+            double x3, double y3, double x4, double y4, int cy) {
     const int side = 2 * std::min(cx, cy);
     auto px = [&](double x) { return cx + mmtop(design, side, x); };
     auto py = [&](double y) { return cy + mmtop(design, side, y); };
-    const Quad q{{{px(x1), py(y1)}, {px(x2), py(y2)}, {px(x3), py(y3)}, {px(x4), py(y4)}}};
-    canvas.polygon(q);
+    return {{{px(x1), py(y1)}, {px(x2), py(y2)}, {px(x3), py(y3)}, {px(x4), py(y4)}}};
+}
+
+void poly(Canvas& canvas, const TSealDesign& design, int cx, double x1, double y1, double x2,
+          double y2, double x3, double y3, double x4, double y4, int cy) {
+    canvas.polygon(mmQuad(design, cx, x1, y1, x2, y2, x3, y3, x4, y4, cy));
 }
 
 void poly2(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas& canvas) {

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "model/seal_design.h"
+#include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
 #include "platform/pixels/canvas.h"
 
@@ -23,6 +25,10 @@ using Quad = std::array<Point, 4>;
 // side = 2 × min(cx, cy).
 void poly(Canvas& canvas, const TSealDesign& design, int cx, double x1, double y1, double x2,
           double y2, double x3, double y3, double x4, double y4, int cy);
+
+// The quadrilateral poly fills, in pixels.
+Quad mmQuad(const TSealDesign& design, int cx, double x1, double y1, double x2, double y2,
+            double x3, double y3, double x4, double y4, int cy);
 
 // Fills the quadrilateral of four pixel points.
 void poly2(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas& canvas);
@@ -70,6 +76,30 @@ class QuadPainter {
     int width_;
     int height_;
     bool referenceOnly_ = false;
+};
+
+// The cells of a band on any surface: QuadPainter's pixels on a raster,
+// the surface's polygon elsewhere.
+class CellPainter {
+  public:
+    CellPainter(DrawingSurface& surface, Color color) : surface_(surface), color_(color) {
+        if (Bitmap* pixels = surface.pixels()) quads_.emplace(*pixels, color);
+    }
+    void fill(const Quad& q) {
+        if (quads_) {
+            quads_->fill(q);
+        } else {
+            surface_.polygon(q, color_);
+        }
+    }
+    void setReferenceOnly(bool on) {
+        if (quads_) quads_->setReferenceOnly(on);
+    }
+
+  private:
+    DrawingSurface& surface_;
+    Color color_;
+    std::optional<QuadPainter> quads_;
 };
 
 }  // namespace velund

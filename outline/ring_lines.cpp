@@ -16,14 +16,11 @@ void ringLinesRound(const Setup& s, double line1, double line2, double depth, do
         a = d.radiusXMm - depth;
         b = d.radiusYMm - depth;
     }
-    Canvas canvas(s.target);
-    auto use = [&](Color c) {
-        canvas.setPenColor(c);
-        canvas.setBrushColor(c);
-    };
+    Color color = s.color;
+    auto use = [&](Color c) { color = c; };
     auto ellipse = [&] {
         const int ra = s.px(a), rb = s.px(b);
-        canvas.ellipse(s.cx - ra, s.cy - rb, s.cx + ra, s.cy + rb);
+        s.target.ellipse(s.cx - ra, s.cy - rb, s.cx + ra, s.cy + rb, color);
     };
     // Each ring is a filled ellipse with the inside erased to white, so the
     // layers inside are drawn on white.
@@ -48,13 +45,11 @@ void ringLinesSegments(const Setup& s, double line1, double line2, double depth,
     const TSealDesign& d = s.design;
     const int n = std::clamp(d.segmentCount, 0, kMaxSegments);
     const bool noJoin = !uniform;
-    Canvas canvas(s.target);
-    canvas.setPenColor(s.color);
-    canvas.setBrushColor(s.color);
     auto fillBetween = [&](const SegmentList& inner, const SegmentList& outer) {
         for (int k = 1; k <= n; ++k) {
-            poly(canvas, d, s.cx, inner[k].x1, inner[k].y1, inner[k].x2, inner[k].y2, outer[k].x2,
-                 outer[k].y2, outer[k].x1, outer[k].y1, s.cy);
+            s.target.polygon(mmQuad(d, s.cx, inner[k].x1, inner[k].y1, inner[k].x2, inner[k].y2,
+                                    outer[k].x2, outer[k].y2, outer[k].x1, outer[k].y1, s.cy),
+                             s.color);
         }
     };
     SegmentList outer, inner;

@@ -21,7 +21,6 @@ constexpr std::uint32_t kBiBitfields = 3;
 constexpr std::uint32_t kBiAlphaBitfields = 6;
 
 // Resolution written into new files: 96 dpi.
-constexpr std::int32_t kPixelsPerMetre = 3780;
 
 // The most a file can hold before its pixel rows: file header, the largest
 // info header, and a full 256-entry colour table. (The masks that may follow
@@ -353,7 +352,7 @@ Bitmap readBmpFile(const std::filesystem::path& path) {
     return readBmp(bytes);
 }
 
-std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth) {
+std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth, int pixelsPerMetre) {
     if (bitmap.empty()) throw BmpError("Cannot write an empty bitmap as BMP");
     if (bitmap.width() > kBmpMaxDimension || bitmap.height() > kBmpMaxDimension) {
         throw BmpError("BMP dimensions too large");
@@ -379,8 +378,9 @@ std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth) {
     put16(info + 14, static_cast<std::uint32_t>(bpp));
     put32(info + 16, kBiRgb);
     put32(info + 20, static_cast<std::uint32_t>(imageSize));
-    put32(info + 24, kPixelsPerMetre);
-    put32(info + 28, kPixelsPerMetre);
+    const std::uint32_t ppm = static_cast<std::uint32_t>(std::max(pixelsPerMetre, 0));
+    put32(info + 24, ppm);
+    put32(info + 28, ppm);
     put32(info + 32, bpp == 1 ? 2 : 0);
     if (bpp == 1) put32(info + kInfoHeaderSize + 4, 0x00FFFFFF);  // entry 0 black, 1 white
 
@@ -391,8 +391,9 @@ std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth) {
     return out;
 }
 
-void writeBmpFile(const std::filesystem::path& path, const Bitmap& bitmap, BmpDepth depth) {
-    writeFileAtomically(path, writeBmp(bitmap, depth));
+void writeBmpFile(const std::filesystem::path& path, const Bitmap& bitmap, BmpDepth depth,
+                  int pixelsPerMetre) {
+    writeFileAtomically(path, writeBmp(bitmap, depth, pixelsPerMetre));
 }
 
 }  // namespace velund

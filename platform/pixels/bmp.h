@@ -27,7 +27,8 @@
 //
 // Writing produces BITMAPFILEHEADER + BITMAPINFOHEADER (+ a two-entry colour
 // table for 1 bit), bottom-up rows padded to 4 bytes, the image size filled
-// in and a resolution of 3780 pixels per metre (96 dpi) both ways. Depths:
+// in and a resolution (by default 3780 pixels per metre, 96 dpi) both ways.
+// Depths:
 //  - 1 bit: colour table black, white; black pixels are index 0, every other
 //    pixel goes to the nearer of black and white;
 //  - 16 bits: 5-5-5 without masks (BI_RGB), each channel cut to its top 5 bits;
@@ -69,11 +70,17 @@ Bitmap readBmp(std::span<const std::uint8_t> file);
 // picture needs.
 Bitmap readBmpFile(const std::filesystem::path& path);
 
+// The resolution of a written file when none is given: 96 dpi.
+inline constexpr int kBmpDefaultPixelsPerMetre = 3780;
+
 // Throws BmpError for an empty bitmap or one larger than kBmpMaxDimension.
-std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth = BmpDepth::FromFormat);
+// A negative resolution is written as 0 (unknown).
+std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth = BmpDepth::FromFormat,
+                                   int pixelsPerMetre = kBmpDefaultPixelsPerMetre);
 // As writeBmp, then writes the file whole or not at all
 // (platform/system/atomic_file.h); throws IoError when it cannot be written.
 void writeBmpFile(const std::filesystem::path& path, const Bitmap& bitmap,
-                  BmpDepth depth = BmpDepth::FromFormat);
+                  BmpDepth depth = BmpDepth::FromFormat,
+                  int pixelsPerMetre = kBmpDefaultPixelsPerMetre);
 
 }  // namespace velund

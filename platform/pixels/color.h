@@ -35,4 +35,11 @@ constexpr Color toMono(Color c) {
     return toWhite < toBlack ? kWhite : kBlack;
 }
 
+// Paper: white and the near-white background a seal is drawn on (every
+// channel at least kPaperLevel). Transparent output leaves paper out.
+inline constexpr int kPaperLevel = 0xF8;
+constexpr bool isPaper(Color c) {
+    return redOf(c) >= kPaperLevel && greenOf(c) >= kPaperLevel && blueOf(c) >= kPaperLevel;
+}
+
 }  // namespace velund

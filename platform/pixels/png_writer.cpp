@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/system/atomic_file.h"
@@ -24,55 +25,174 @@ void flushNothing(png_structp) {}
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
+// A pixel's colour with its alpha in the top byte.
+using Entry = std::uint32_t;
+
+// The distinct entries of a picture, up to 256, in order of first
+// appearance; a small open-addressing table maps them to their index.
+class Palette {
+  public:
+    // False once a 257th entry turns up.
+    bool add(Entry e) {
+        if (hasLast_ && e == last_) return true;
+        std::size_t slot = hash(e);
+        while (used_[slot]) {
+            if (keys_[slot] == e) {
+                last_ = e;
+                hasLast_ = true;
+                return true;
+            }
+            slot = (slot + 1) & kMask;
+        }
+        if (entries_.size() == 256) return false;
+        used_[slot] = true;
+        keys_[slot] = e;
+        entries_.push_back(e);
+        last_ = e;
+        hasLast_ = true;
+        return true;
+    }
+    std::size_t find(Entry e) const {
+        std::size_t slot = hash(e);
+        while (keys_[slot] != e)
+            slot = (slot + 1) & kMask;
+        return slot;
+    }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+  private:
+    static constexpr std::size_t kSlots = 1024, kMask = kSlots - 1;
+    static std::size_t hash(Entry e) { return (e * 2654435761u) >> 22; }
+    std::vector<Entry> entries_;
+    bool used_[kSlots] = {};
+    Entry keys_[kSlots] = {};
+    Entry last_ = 0;  // the entry added last, a shortcut for runs
+    bool hasLast_ = false;
+};
+
+Entry entryOf(Color c, std::uint8_t alpha) {
+    return (c & 0xFFFFFF) | (static_cast<Entry>(alpha) << 24);
+}
+
+struct PngWriteStruct {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    PngWriteStruct() {
+        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, raiseError, ignoreWarning);
+        if (png) info = png_create_info_struct(png);
+        if (!png || !info) {
+            png_destroy_write_struct(&png, &info);
+            throw PngError("PNG encoder unavailable");
+        }
+    }
+    ~PngWriteStruct() { png_destroy_write_struct(&png, &info); }
+    PngWriteStruct(const PngWriteStruct&) = delete;
+    PngWriteStruct& operator=(const PngWriteStruct&) = delete;
+};
+
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(const Bitmap& bitmap) {
+std::vector<std::uint8_t> paperTransparency(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> alpha(bitmap.pixels().size());
+    std::transform(bitmap.pixels().begin(), bitmap.pixels().end(), alpha.begin(),
+                   [](Color c) { return isPaper(c) ? 0 : 255; });
+    return alpha;
+}
+
+std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, const PngOptions& options) {
     if (bitmap.empty()) throw PngError("Cannot write an empty picture as PNG");
-    std::vector<std::uint8_t> out;
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, raiseError, ignoreWarning);
-    if (!png) throw PngError("PNG encoder unavailable");
-    png_infop info = png_create_info_struct(png);
-    const bool mono = bitmap.isMono();
-    const int w = bitmap.width();
-    std::vector<png_byte> row(mono ? (static_cast<std::size_t>(w) + 7) / 8
-                                   : static_cast<std::size_t>(w) * 3);
-    try {
-        if (!info) throw PngError("PNG encoder unavailable");
-        png_set_write_fn(png, &out, appendData, flushNothing);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(w),
-                     static_cast<png_uint_32>(bitmap.height()), mono ? 1 : 8,
-                     mono ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_compression_level(png, 6);
-        png_write_info(png, info);
-        for (int y = 0; y < bitmap.height(); ++y) {
-            const Color* src = bitmap.row(y);
-            if (mono) {
-                std::fill(row.begin(), row.end(), 0);
-                for (int x = 0; x < w; ++x) {
-                    if (src[x] != kBlack) row[x / 8] |= static_cast<png_byte>(0x80 >> (x % 8));
-                }
-            } else {
-                for (int x = 0; x < w; ++x) {
-                    row[3 * x] = static_cast<png_byte>(redOf(src[x]));
-                    row[3 * x + 1] = static_cast<png_byte>(greenOf(src[x]));
-                    row[3 * x + 2] = static_cast<png_byte>(blueOf(src[x]));
-                }
-            }
-            png_write_row(png, row.data());
-        }
-        png_write_end(png, nullptr);
-    } catch (...) {
-        png_destroy_write_struct(&png, &info);
-        throw;
+    const std::span<const std::uint8_t> alpha = options.alpha;
+    const bool hasAlpha = !alpha.empty();
+    if (hasAlpha && alpha.size() != bitmap.pixels().size())
+        throw PngError("PNG encoding failed: the alpha plane does not fit the picture");
+    const int w = bitmap.width(), h = bitmap.height();
+    auto alphaAt = [&](std::size_t i) { return hasAlpha ? alpha[i] : std::uint8_t{255}; };
+
+    // Count the entries; reorder the palette with the translucent ones first.
+    Palette palette;
+    bool indexed = true;
+    for (std::size_t i = 0; i < bitmap.pixels().size() && indexed; ++i)
+        indexed = palette.add(entryOf(bitmap.pixels()[i], alphaAt(i)));
+    std::vector<Entry> order = palette.entries();
+    std::stable_partition(order.begin(), order.end(), [](Entry e) { return (e >> 24) != 255; });
+    std::vector<png_byte> indexOfSlot;
+    int depth = 8;
+    if (indexed) {
+        indexOfSlot.resize(1024);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            indexOfSlot[palette.find(order[i])] = static_cast<png_byte>(i);
+        depth = order.size() <= 2 ? 1 : order.size() <= 4 ? 2 : order.size() <= 16 ? 4 : 8;
     }
-    png_destroy_write_struct(&png, &info);
+
+    std::vector<std::uint8_t> out;
+    PngWriteStruct s;
+    png_set_write_fn(s.png, &out, appendData, flushNothing);
+    const int colorType = indexed    ? PNG_COLOR_TYPE_PALETTE
+                          : hasAlpha ? PNG_COLOR_TYPE_RGB_ALPHA
+                                     : PNG_COLOR_TYPE_RGB;
+    png_set_IHDR(s.png, s.info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), depth,
+                 colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (indexed) {
+        std::vector<png_color> colors;
+        std::vector<png_byte> trans;
+        for (Entry e : order) {
+            colors.push_back({static_cast<png_byte>(redOf(e)), static_cast<png_byte>(greenOf(e)),
+                              static_cast<png_byte>(blueOf(e))});
+            if ((e >> 24) != 255) trans.push_back(static_cast<png_byte>(e >> 24));
+        }
+        png_set_PLTE(s.png, s.info, colors.data(), static_cast<int>(colors.size()));
+        if (!trans.empty())
+            png_set_tRNS(s.png, s.info, trans.data(), static_cast<int>(trans.size()), nullptr);
+        png_set_filter(s.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    }
+    if (options.pixelsPerMetre > 0) {
+        const double ppm = std::min(std::round(options.pixelsPerMetre), 2147483647.0);
+        png_set_pHYs(s.png, s.info, static_cast<png_uint_32>(ppm), static_cast<png_uint_32>(ppm),
+                     PNG_RESOLUTION_METER);
+    }
+    png_set_compression_level(s.png, 6);
+    png_write_info(s.png, s.info);
+
+    const int channels = hasAlpha ? 4 : 3;
+    std::vector<png_byte> row(indexed ? (static_cast<std::size_t>(w) * depth + 7) / 8
+                                      : static_cast<std::size_t>(w) * channels);
+    for (int y = 0; y < h; ++y) {
+        const Color* src = bitmap.row(y);
+        const std::size_t base = static_cast<std::size_t>(y) * w;
+        if (indexed) {
+            std::fill(row.begin(), row.end(), 0);
+            const int perByte = 8 / depth;
+            Entry lastEntry = entryOf(src[0], alphaAt(base));
+            unsigned lastIndex = indexOfSlot[palette.find(lastEntry)];
+            for (int x = 0; x < w; ++x) {
+                const Entry e = entryOf(src[x], alphaAt(base + x));
+                if (e != lastEntry) {
+                    lastEntry = e;
+                    lastIndex = indexOfSlot[palette.find(e)];
+                }
+                const int shift = 8 - depth * (x % perByte + 1);
+                row[static_cast<std::size_t>(x / perByte)] |=
+                    static_cast<png_byte>(lastIndex << shift);
+            }
+        } else {
+            for (int x = 0; x < w; ++x) {
+                png_byte* p = &row[static_cast<std::size_t>(x) * channels];
+                p[0] = static_cast<png_byte>(redOf(src[x]));
+                p[1] = static_cast<png_byte>(greenOf(src[x]));
+                p[2] = static_cast<png_byte>(blueOf(src[x]));
+                if (hasAlpha) p[3] = alpha[base + x];
+            }
+        }
+        png_write_row(s.png, row.data());
+    }
+    png_write_end(s.png, nullptr);
     return out;
 }
 
-void writePngFile(const Bitmap& bitmap, const std::filesystem::path& path) {
-    writeFileAtomically(path, encodePng(bitmap));
+void writePngFile(const Bitmap& bitmap, const std::filesystem::path& path,
+                  const PngOptions& options) {
+    writeFileAtomically(path, encodePng(bitmap, options));
 }
 
 }  // namespace velund

@@ -160,6 +160,109 @@ TextExtent FontEngine::measure(const LogFont& f, std::u32string_view text) {
     return {static_cast<int>(width), l.cell};
 }
 
+namespace {
+
+// Where draw() and outline() put a text: the turn, the outline transforms
+// and the start of the baseline.
+struct TextPlacement {
+    double c = 1, s = 0;  // baseline (c, -s), downward (s, c) on the screen
+    FT_Matrix upright{};
+    FT_Matrix slanted{};
+    double baseX = 0, baseY = 0;
+};
+
+TextPlacement placementOf(const Layout& l, const LogFont& f, int x, int y) {
+    // Baseline direction u = (c, -s) and downward direction v = (s, c) on
+    // the screen; quarter turns are exact so that upright text stays on the
+    // pixel grid.
+    TextPlacement p;
+    const int tenths = static_cast<int>(f.escapement % 3600 + 3600) % 3600;
+    switch (tenths) {
+        case 0:
+            break;
+        case 900:
+            p.c = 0, p.s = 1;
+            break;
+        case 1800:
+            p.c = -1, p.s = 0;
+            break;
+        case 2700:
+            p.c = 0, p.s = -1;
+            break;
+        default: {
+            const double a = tenths * std::numbers::pi / 1800;
+            p.c = std::cos(a);
+            p.s = std::sin(a);
+        }
+    }
+    const double c = p.c, s = p.s;
+    // Outline transform (FreeType's y runs upward): stretch, slant for a
+    // synthesised italic, then turn counter-clockwise.
+    auto fixed = [](double v) { return static_cast<FT_Fixed>(std::lround(v * 65536)); };
+    p.upright = FT_Matrix{fixed(c * l.scaleX), fixed(-s), fixed(s * l.scaleX), fixed(c)};
+    p.slanted = FT_Matrix{fixed(c * l.scaleX), fixed(c * kItalicShear - s), fixed(s * l.scaleX),
+                          fixed(s * kItalicShear + c)};
+    // The baseline starts `ascent` below the reference point along v.
+    p.baseX = x + l.ascent * s;
+    p.baseY = y + l.ascent * c;
+    return p;
+}
+
+// The underline and strike-out bars of a text `pen` pixels long.
+template <class Bar>
+void forEachBar(const LogFont& f, const FaceMetrics& m, const Layout& l, const TextPlacement& p,
+                long long pen, Bar&& bar) {
+    if (!f.underline && !f.strikeOut) return;
+    const double k = l.em / m.unitsPerEm;
+    FrameRect r{p.baseX, p.baseY, p.c, -p.s, p.s, p.c, 0, static_cast<double>(pen), 0, 0};
+    if (pen < 0) std::swap(r.x0, r.x1);
+    if (f.underline) {
+        const long thick = std::max(1L, std::lround(m.underlineThickness * k));
+        r.y0 = static_cast<double>(std::lround(-m.underlinePosition * k - thick / 2.0));
+        r.y1 = r.y0 + static_cast<double>(thick);
+        bar(r);
+    }
+    if (f.strikeOut) {
+        const long thick = std::max(1L, std::lround(m.strikeoutSize * k));
+        r.y0 = static_cast<double>(-std::lround(m.strikeoutPosition * k));
+        r.y1 = r.y0 + static_cast<double>(thick);
+        bar(r);
+    }
+}
+
+// FreeType outline decomposition into a Path: 26.6 units, y upward, moved
+// to an origin on the screen.
+struct OutlineTarget {
+    Path* path;
+    double ox, oy;
+    Vec2 at(const FT_Vector* v) const {
+        return {ox + static_cast<double>(v->x) / 64, oy - static_cast<double>(v->y) / 64};
+    }
+};
+
+int moveTo(const FT_Vector* to, void* user) {
+    auto* t = static_cast<OutlineTarget*>(user);
+    t->path->moveTo(t->at(to));
+    return 0;
+}
+int lineTo(const FT_Vector* to, void* user) {
+    auto* t = static_cast<OutlineTarget*>(user);
+    t->path->lineTo(t->at(to));
+    return 0;
+}
+int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+    auto* t = static_cast<OutlineTarget*>(user);
+    t->path->quadTo(t->at(control), t->at(to));
+    return 0;
+}
+int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+    auto* t = static_cast<OutlineTarget*>(user);
+    t->path->cubicTo(t->at(c1), t->at(c2), t->at(to));
+    return 0;
+}
+
+}  // namespace
+
 void FontEngine::draw(Bitmap& target, const LogFont& f, int x, int y, std::u32string_view text,
                       Color color) {
     if (target.empty() || text.empty()) return;
@@ -167,40 +270,8 @@ void FontEngine::draw(Bitmap& target, const LogFont& f, int x, int y, std::u32st
     if (font.primary == nullptr) return;
     const Layout l = layoutOf(font.primary->metrics(), f);
     if (!l.drawable) return;
+    const TextPlacement p = placementOf(l, f, x, y);
 
-    // Baseline direction u = (c, -s) and downward direction v = (s, c) on
-    // the screen; quarter turns are exact so that upright text stays on the
-    // pixel grid.
-    const int tenths = static_cast<int>(f.escapement % 3600 + 3600) % 3600;
-    double c = 1, s = 0;
-    switch (tenths) {
-        case 0:
-            break;
-        case 900:
-            c = 0, s = 1;
-            break;
-        case 1800:
-            c = -1, s = 0;
-            break;
-        case 2700:
-            c = 0, s = -1;
-            break;
-        default: {
-            const double a = tenths * std::numbers::pi / 1800;
-            c = std::cos(a);
-            s = std::sin(a);
-        }
-    }
-    // Outline transform (FreeType's y runs upward): stretch, slant for a
-    // synthesised italic, then turn counter-clockwise.
-    auto fixed = [](double v) { return static_cast<FT_Fixed>(std::lround(v * 65536)); };
-    const FT_Matrix upright{fixed(c * l.scaleX), fixed(-s), fixed(s * l.scaleX), fixed(c)};
-    const FT_Matrix slanted{fixed(c * l.scaleX), fixed(c * kItalicShear - s), fixed(s * l.scaleX),
-                            fixed(s * kItalicShear + c)};
-
-    // The baseline starts `ascent` below the reference point along v.
-    const double baseX = x + l.ascent * s;
-    const double baseY = y + l.ascent * c;
     const Color stored = target.store(color);
     long long pen = 0;
     for (char32_t ch : text) {
@@ -214,32 +285,63 @@ void FontEngine::draw(Bitmap& target, const LogFont& f, int x, int y, std::u32st
             adv = static_cast<double>(slot->metrics.horiAdvance);
             if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
                 if (synthBold) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
-                FT_Outline_Transform(&slot->outline, synthItalic ? &slanted : &upright);
-                impl_->raster.fillOutline(slot->outline, baseX + pen * c, baseY - pen * s, target,
-                                          stored);
+                FT_Outline_Transform(&slot->outline, synthItalic ? &p.slanted : &p.upright);
+                impl_->raster.fillOutline(slot->outline, p.baseX + pen * p.c, p.baseY - pen * p.s,
+                                          target, stored);
             }
             if (synthBold) adv += static_cast<double>(l.bold26);
         }
         pen += wholePixels(adv, l.scaleX);
     }
+    forEachBar(f, font.primary->metrics(), l, p, pen,
+               [&](const FrameRect& bar) { fillFrameRect(target, bar, stored); });
+}
 
-    if (!f.underline && !f.strikeOut) return;
-    const FaceMetrics& m = font.primary->metrics();
-    const double k = l.em / m.unitsPerEm;
-    FrameRect bar{baseX, baseY, c, -s, s, c, 0, static_cast<double>(pen), 0, 0};
-    if (pen < 0) std::swap(bar.x0, bar.x1);
-    if (f.underline) {
-        const long thick = std::max(1L, std::lround(m.underlineThickness * k));
-        bar.y0 = static_cast<double>(std::lround(-m.underlinePosition * k - thick / 2.0));
-        bar.y1 = bar.y0 + static_cast<double>(thick);
-        fillFrameRect(target, bar, stored);
+Path FontEngine::outline(const LogFont& f, int x, int y, std::u32string_view text) {
+    Path path;
+    if (text.empty()) return path;
+    ResolvedFont& font = resolveFor(impl_->resolver, f);
+    if (font.primary == nullptr) return path;
+    const Layout l = layoutOf(font.primary->metrics(), f);
+    if (!l.drawable) return path;
+    const TextPlacement p = placementOf(l, f, x, y);
+
+    static const FT_Outline_Funcs funcs{moveTo, lineTo, conicTo, cubicTo, 0, 0};
+    long long pen = 0;
+    for (char32_t ch : text) {
+        const GlyphRef g = impl_->resolver.glyph(font, mapCharacter(font, f.charset, ch));
+        FontFace& face = *g.face;
+        const bool synthBold = f.bold && !face.bold();
+        const bool synthItalic = f.italic && !face.italic();
+        double adv = 0;
+        if (face.activateSize(l.em26)) {
+            // The glyph draw() scan-converts: the same load, advance and
+            // outline.
+            adv = static_cast<double>(face.hintedAdvance(g.index));
+            if (FT_Load_Glyph(face.ft(), g.index, kGlyphLoadFlags) == 0) {
+                FT_GlyphSlot slot = face.ft()->glyph;
+                if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+                    if (synthBold) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
+                    FT_Outline_Transform(&slot->outline, synthItalic ? &p.slanted : &p.upright);
+                    OutlineTarget t{&path, p.baseX + pen * p.c, p.baseY - pen * p.s};
+                    FT_Outline_Decompose(&slot->outline, &funcs, &t);
+                    path.close();
+                }
+            }
+            if (synthBold) adv += static_cast<double>(l.bold26);
+        }
+        pen += wholePixels(adv, l.scaleX);
     }
-    if (f.strikeOut) {
-        const long thick = std::max(1L, std::lround(m.strikeoutSize * k));
-        bar.y0 = static_cast<double>(-std::lround(m.strikeoutPosition * k));
-        bar.y1 = bar.y0 + static_cast<double>(thick);
-        fillFrameRect(target, bar, stored);
-    }
+    forEachBar(f, font.primary->metrics(), l, p, pen, [&](const FrameRect& r) {
+        auto at = [&](double a, double b) {
+            return Vec2{r.originX + a * r.ux + b * r.vx, r.originY + a * r.uy + b * r.vy};
+        };
+        const Vec2 corners[4] = {at(r.x0, r.y0), at(r.x1, r.y0), at(r.x1, r.y1), at(r.x0, r.y1)};
+        // Turned the way of the glyphs' outer contours, so that nonzero
+        // filling adds the bar to the glyphs it crosses.
+        path.addPolygon(std::span<const Vec2>(corners));
+    });
+    return path;
 }
 
 }  // namespace velund

@@ -45,6 +45,7 @@
 
 #include "platform/pixels/bitmap.h"
 #include "platform/pixels/color.h"
+#include "platform/pixels/path.h"
 
 namespace velund {
 
@@ -107,6 +108,14 @@ class FontEngine {
     // is touched.
     void draw(Bitmap& target, const LogFont& font, int x, int y, std::u32string_view text,
               Color color);
+
+    // The text's ink as outlines, in the pixel plane of draw() (pixel (x, y)
+    // is the square [x, x + 1) × [y, y + 1), y downward), to be filled with
+    // the nonzero rule: every glyph's outline exactly as draw() loads it
+    // (hinted at the same em) and at the stretch, slant and turn draw()
+    // uses, its origin where draw() puts it, and the underline and
+    // strike-out bars. Empty where draw() draws nothing.
+    Path outline(const LogFont& font, int x, int y, std::u32string_view text);
 
     // The code point drawn for a character of the text (see above); U+F0xx
     // for a byte drawn through a real symbol face.

@@ -28,7 +28,8 @@ struct RecordingGlyphs : CenterGlyphOps {
         measured.push_back({g, sidePx, widthPct, heightPct});
         return advanceMm * widthPct / 100.0;
     }
-    void putchar(const TGlyphRecord& g, const GlyphPainter::Placement& at, Bitmap&) override {
+    void putchar(const TGlyphRecord& g, const GlyphPainter::Placement& at,
+                 DrawingSurface&) override {
         drawn.push_back({g, at});
     }
 

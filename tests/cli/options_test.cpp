@@ -246,3 +246,49 @@ TEST(CliOptions, LengthsBeyondTenDrawingAreasAreRefused) {
 
 }  // namespace
 }  // namespace velund::cli
+
+namespace velund::cli {
+namespace {
+
+TEST(CliOptions, TheOutputNamePicksTheFileKind) {
+    const std::pair<const char*, OutputFormat> cases[] = {
+        {"a.png", OutputFormat::Png},  {"A.PNG", OutputFormat::Png},   {"a.bmp", OutputFormat::Bmp},
+        {"a.jpg", OutputFormat::Jpeg}, {"a.jpeg", OutputFormat::Jpeg}, {"a.svg", OutputFormat::Svg},
+        {"a.pdf", OutputFormat::Pdf}};
+    for (const auto& [name, format] : cases)
+        EXPECT_EQ(parse({"-o", name}).format, format) << name;
+    const Options o = parse(
+        {"-o", "a.png", "--smooth", "--transparent", "--rotate", "5", "--mirror", "--negative"});
+    EXPECT_TRUE(o.smooth);
+    EXPECT_TRUE(o.transparent);
+    EXPECT_FALSE(isVector(o.format));
+    EXPECT_TRUE(parse({"-o", "a.svg", "--transparent", "--mirror"}).transparent);
+}
+
+// Paths know nothing of pixels: the tools that work on them are refused,
+// naming the tool; transparency needs a file that can hold it.
+TEST(CliOptions, OutputKindsRefuseWhatTheyCannotHold) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"-o", "a.svg", "--blur", "top"}, "--blur"},
+        {{"-o", "a.pdf", "--inaccuracy", "left"}, "--inaccuracy"},
+        {{"-o", "a.svg", "--auto-correction"}, "--auto-correction"},
+        {{"-o", "a.pdf", "--fill", "3,3"}, "--fill"},
+        {{"-o", "a.svg", "--rotate", "5", "--ghosted"}, "--ghosted"},
+        {{"-o", "a.png", "--smooth", "--blur", "top"}, "--blur"},
+        {{"-o", "a.svg", "--smooth"}, "--smooth"},
+        {{"-o", "a.bmp", "--transparent"}, "--transparent"},
+        {{"-o", "a.jpg", "--transparent"}, "--transparent"},
+        {{"-o", "a.gif"}, ".svg"},
+    };
+    for (const auto& [args, named] : cases) {
+        try {
+            parseOptions(args);
+            ADD_FAILURE() << args[1] << " " << args[2] << " accepted";
+        } catch (const UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velund::cli

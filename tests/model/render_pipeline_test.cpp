@@ -32,7 +32,7 @@ struct PipelineFixture : ::testing::Test {
             d.innerRadiusMm = 19;
         };
         l.lineit = [this](RenderContext& ctx, const Bitmap& picture, int count, double line1,
-                          double line2, double depth, double gap, Bitmap&, Color color,
+                          double line2, double depth, double gap, DrawingSurface&, Color color,
                           bool usePictures, const TFrameParams&, bool keepDepth) {
             log.push_back("lineit");
             bands.push_back({&picture, count, line1, line2, depth, gap, color, usePictures,
@@ -40,12 +40,12 @@ struct PipelineFixture : ::testing::Test {
             if (depth == 0) ctx.render.depthLimitMm = 19;
             ctx.render.depthMm += usePictures ? line1 : line1 + line2 + gap;
         };
-        l.putalllines = [this](RenderContext& ctx, Bitmap&) {
+        l.putalllines = [this](RenderContext& ctx, DrawingSurface&) {
             log.push_back("putalllines");
             ctx.render.depthMm += edgeTextDepth;
         };
-        l.putpicture = [this](RenderContext&, Bitmap&) { log.push_back("putpicture"); };
-        l.putcenlines = [this](RenderContext&, Bitmap&) { log.push_back("putcenlines"); };
+        l.putpicture = [this](RenderContext&, DrawingSurface&) { log.push_back("putpicture"); };
+        l.putcenlines = [this](RenderContext&, DrawingSurface&) { log.push_back("putcenlines"); };
     }
 
     TSealDesign design = startupDesign();
@@ -136,7 +136,7 @@ TEST_F(PipelineFixture, LayersInsideNeedDepthShortOfTheLimit) {
 }
 
 TEST_F(PipelineFixture, FullResolutionClearsItsProgressText) {
-    renderer.layers().putalllines = [](RenderContext& ctx, Bitmap&) {
+    renderer.layers().putalllines = [](RenderContext& ctx, DrawingSurface&) {
         ctx.progress.setPrefix("Строки: ");
         ctx.progress.start(2);
         ctx.progress.step();
@@ -202,7 +202,7 @@ TEST_F(PipelineFixture, RubberBandIsLeftOutAndTheCountRestored) {
     EXPECT_EQ(design.segmentCount, 3);
 
     // Also when a layer fails.
-    renderer.layers().putalllines = [](RenderContext&, Bitmap&) {
+    renderer.layers().putalllines = [](RenderContext&, DrawingSurface&) {
         throw std::runtime_error("layer");
     };
     EXPECT_THROW(renderer.preview(target, false), std::runtime_error);

@@ -106,9 +106,11 @@ TEST_F(RingLines, AllZeroFrameDrawsNothingAndKeepsTheLimitOpen) {
 
     // In the whole seal the edge text (an empty row, 0.30001 mm) comes first,
     // so the limit stays open and the later layers are drawn.
-    renderer.layers().putalllines = [](RenderContext& c, Bitmap&) { c.render.depthMm += 0.30001; };
+    renderer.layers().putalllines = [](RenderContext& c, DrawingSurface&) {
+        c.render.depthMm += 0.30001;
+    };
     bool centre = false;
-    renderer.layers().putpicture = [&](RenderContext&, Bitmap&) { centre = true; };
+    renderer.layers().putpicture = [&](RenderContext&, DrawingSurface&) { centre = true; };
     renderer.preview(target, false);
     EXPECT_EQ(render.depthLimitMm, kNoDepthLimit);
     EXPECT_TRUE(centre);

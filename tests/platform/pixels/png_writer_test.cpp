@@ -3,20 +3,93 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace velund {
 namespace {
 
-// Decodes with libpng's simplified API into RGB bytes.
-std::vector<std::uint8_t> decodeRgb(const std::vector<std::uint8_t>& data, int& w, int& h) {
+// Decodes with libpng's simplified API into RGBA bytes.
+std::vector<std::uint8_t> decodeRgba(const std::vector<std::uint8_t>& data, int& w, int& h) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     EXPECT_TRUE(png_image_begin_read_from_memory(&image, data.data(), data.size()));
-    image.format = PNG_FORMAT_RGB;
+    image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
     w = static_cast<int>(image.width);
     h = static_cast<int>(image.height);
     return pixels;
+}
+
+// What the file's header chunks say.
+struct PngHeader {
+    int colorType = -1;
+    int bitDepth = 0;
+    int paletteEntries = 0;
+    int transparentEntries = 0;
+    png_uint_32 ppmX = 0, ppmY = 0;
+    int unit = -1;
+};
+
+struct Reader {
+    const std::vector<std::uint8_t>* data;
+    std::size_t at = 0;
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t n) {
+    auto* r = static_cast<Reader*>(png_get_io_ptr(png));
+    if (r->at + n > r->data->size()) png_error(png, "short");
+    std::memcpy(out, r->data->data() + r->at, n);
+    r->at += n;
+}
+
+PngHeader headerOf(const std::vector<std::uint8_t>& data) {
+    PngHeader h;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    Reader r{&data};
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &r, readFromMemory);
+        png_read_info(png, info);
+        h.colorType = png_get_color_type(png, info);
+        h.bitDepth = png_get_bit_depth(png, info);
+        png_colorp palette = nullptr;
+        png_get_PLTE(png, info, &palette, &h.paletteEntries);
+        png_bytep trans = nullptr;
+        png_color_16p transColor = nullptr;
+        png_get_tRNS(png, info, &trans, &h.transparentEntries, &transColor);
+        png_get_pHYs(png, info, &h.ppmX, &h.ppmY, &h.unit);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return h;
+}
+
+// A picture of `colors` distinct colours spread over its pixels.
+Bitmap pictureOf(int colors, PixelFormat format = PixelFormat::Rgb32) {
+    Bitmap b(37, 5, format, 0xFDFDFD);
+    for (int i = 0; i < 37 * 5; ++i)
+        b.setPixel(i % 37, i / 37, i % colors == 0 ? 0xFDFDFD : rgb(i % colors, 7, 200));
+    return b;
+}
+
+void expectSamePixels(const Bitmap& b, const std::vector<std::uint8_t>& png,
+                      const std::vector<std::uint8_t>& alpha = {}) {
+    int w = 0, h = 0;
+    const auto bytes = decodeRgba(png, w, h);
+    ASSERT_EQ(w, b.width());
+    ASSERT_EQ(h, b.height());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            const std::uint8_t* p = &bytes[i * 4];
+            const std::uint8_t a = alpha.empty() ? 255 : alpha[i];
+            EXPECT_EQ(p[3], a) << x << "," << y;
+            if (a != 0) {
+                EXPECT_EQ(rgb(p[0], p[1], p[2]), b.pixel(x, y)) << x << "," << y;
+            }
+        }
 }
 
 TEST(PngWriter, ColourAndMonoPicturesDecodeToTheSamePixels) {
@@ -25,21 +98,88 @@ TEST(PngWriter, ColourAndMonoPicturesDecodeToTheSamePixels) {
         b.setPixel(0, 0, 0x0000FF);
         b.setPixel(10, 2, 0x123456);
         b.setPixel(9, 1, kBlack);
-        int w = 0, h = 0;
-        const auto bytes = decodeRgb(encodePng(b), w, h);
-        ASSERT_EQ(w, 11);
-        ASSERT_EQ(h, 3);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const Color c = b.pixel(x, y);
-                const std::uint8_t* p = &bytes[(static_cast<std::size_t>(y) * w + x) * 3];
-                EXPECT_EQ(rgb(p[0], p[1], p[2]), c) << x << "," << y;
-            }
+        expectSamePixels(b, encodePng(b));
     }
 }
 
-TEST(PngWriter, EmptyPictureAndBadPathAreErrors) {
+// Few colours are written indexed at the smallest depth; many as RGB.
+TEST(PngWriter, ChoosesIndexedColourAtTheSmallestDepth) {
+    struct Case {
+        int colors;
+        int colorType;
+        int bitDepth;
+    };
+    for (const Case& c : {Case{1, PNG_COLOR_TYPE_PALETTE, 1}, Case{2, PNG_COLOR_TYPE_PALETTE, 1},
+                          Case{3, PNG_COLOR_TYPE_PALETTE, 2}, Case{4, PNG_COLOR_TYPE_PALETTE, 2},
+                          Case{5, PNG_COLOR_TYPE_PALETTE, 4}, Case{16, PNG_COLOR_TYPE_PALETTE, 4},
+                          Case{17, PNG_COLOR_TYPE_PALETTE, 8}, Case{256, PNG_COLOR_TYPE_PALETTE, 8},
+                          Case{300, PNG_COLOR_TYPE_RGB, 8}}) {
+        Bitmap b = pictureOf(c.colors);
+        if (c.colors > 37 * 5) {  // every pixel its own colour
+            b = Bitmap(40, 10, PixelFormat::Rgb32, kWhite);
+            for (int i = 0; i < 400; ++i)
+                b.setPixel(i % 40, i / 40, rgb(i % c.colors % 256, i % c.colors / 256, 9));
+        }
+        const auto png = encodePng(b);
+        const PngHeader h = headerOf(png);
+        EXPECT_EQ(h.colorType, c.colorType) << c.colors;
+        EXPECT_EQ(h.bitDepth, c.bitDepth) << c.colors;
+        if (c.colorType == PNG_COLOR_TYPE_PALETTE) {
+            EXPECT_EQ(h.paletteEntries, c.colors);
+        }
+        expectSamePixels(b, png);
+    }
+}
+
+TEST(PngWriter, PhysCarriesTheResolutionOnlyWhenGiven) {
+    const Bitmap b = pictureOf(3);
+    EXPECT_EQ(headerOf(encodePng(b)).unit, -1);
+    PngOptions o;
+    o.pixelsPerMetre = 1000 / 0.040;  // 1000 px over 40 mm
+    const PngHeader h = headerOf(encodePng(b, o));
+    EXPECT_EQ(h.unit, PNG_RESOLUTION_METER);
+    EXPECT_EQ(h.ppmX, 25000u);
+    EXPECT_EQ(h.ppmY, 25000u);
+}
+
+TEST(PngWriter, AlphaGoesIntoTheTransparencyOfThePaletteOrAnRgbaPlane) {
+    // Paper transparent: white and near-white get alpha 0, ink 255.
+    const Bitmap few = pictureOf(3);
+    const std::vector<std::uint8_t> alpha = paperTransparency(few);
+    PngOptions o;
+    o.alpha = alpha;
+    const auto png = encodePng(few, o);
+    const PngHeader h = headerOf(png);
+    EXPECT_EQ(h.colorType, PNG_COLOR_TYPE_PALETTE);
+    EXPECT_EQ(h.transparentEntries, 1);  // only the paper's entry, listed first
+    expectSamePixels(few, png, alpha);
+
+    Bitmap many(40, 10, PixelFormat::Rgb32, kWhite);
+    std::vector<std::uint8_t> graded(400);
+    for (int i = 0; i < 400; ++i) {
+        many.setPixel(i % 40, i / 40, rgb(i % 256, i / 256, 0));
+        graded[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7);
+    }
+    o.alpha = graded;
+    const auto rgba = encodePng(many, o);
+    EXPECT_EQ(headerOf(rgba).colorType, PNG_COLOR_TYPE_RGB_ALPHA);
+    expectSamePixels(many, rgba, graded);
+}
+
+TEST(PngWriter, PaperIsWhiteAndNearWhite) {
+    Bitmap b(4, 1, PixelFormat::Rgb32, kWhite);
+    b.setPixel(1, 0, 0xFDFDFD);
+    b.setPixel(2, 0, 0xF7FFFF);  // one channel below the paper's level
+    b.setPixel(3, 0, kBlack);
+    EXPECT_EQ(paperTransparency(b), (std::vector<std::uint8_t>{0, 0, 255, 255}));
+}
+
+TEST(PngWriter, EmptyPictureMisfitAlphaAndBadPathAreErrors) {
     EXPECT_THROW(encodePng(Bitmap()), PngError);
+    const std::vector<std::uint8_t> alpha(3, 255);
+    PngOptions o;
+    o.alpha = alpha;
+    EXPECT_THROW(encodePng(Bitmap(2, 2), o), PngError);
     EXPECT_THROW(writePngFile(Bitmap(2, 2), "/nonexistent-dir/x.png"), IoError);
 }
 

@@ -1,0 +1,161 @@
+// Output benchmarks, to be read side by side in one run:
+//  - the whole velund-render process writing the README's seal at 2800 px
+//    as PNG (indexed, with its resolution), against filling and writing a
+//    white 2800 × 2800 RGB PNG with libpng at its default settings, the cost
+//    of merely producing a picture file that size;
+//  - the same seal as SVG in process (recording the layers and writing the
+//    paths), and as a smooth PNG (the recording filled at 4 × 4 samples);
+//  - encoding the 2800 px raster alone as PNG.
+#include <benchmark/benchmark.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/apply_options.h"
+#include "cli/finishing.h"
+#include "cli/vector_output.h"
+#include "platform/draw/smooth_raster.h"
+#include "platform/draw/svg_writer.h"
+#include "platform/pixels/png_writer.h"
+#include "platform/text/numbers.h"
+
+namespace velund {
+namespace {
+
+const std::vector<std::string> kReadmeSeal = {
+    "--upper",        "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «ВЕЛУНД»",
+    "--lower",        "* МОСКВА *",
+    "--center",       "ОГРН 1027700000000",
+    "--center",       " ",
+    "--center",       " ",
+    "--center",       " ",
+    "--center",       " ",
+    "--center",       " ",
+    "--center",       "ИНН 7701234567",
+    "--center",       "КПП 770101001",
+    "--center-size",  "4",
+    "--picture-size", "34,34,0,-1.2",
+    "--ink",          "8A3A1F",
+    "--size",         "2800"};
+
+std::string quoted(const std::string& s) {
+    std::string q(1, '\'');
+    q.append(s);
+    q.push_back('\'');
+    return q;
+}
+
+void BM_ProcessReadmeSealPng2800(benchmark::State& state) {
+#ifdef VELUND_RENDER
+    std::string cmd = std::string(VELUND_RENDER) + " -q -o /tmp/velund-bench-seal.png";
+    for (const std::string& a : kReadmeSeal) {
+        cmd.push_back(' ');
+        cmd.append(quoted(a));
+    }
+    for (auto _ : state) {
+        if (std::system(cmd.c_str()) != 0) state.SkipWithError("velund-render failed");
+    }
+    std::remove("/tmp/velund-bench-seal.png");
+#else
+    state.SkipWithError("velund-render not built");
+#endif
+}
+BENCHMARK(BM_ProcessReadmeSealPng2800)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The yardstick: a white RGB picture filled and written with libpng's
+// defaults (png_write_png, default compression and filters).
+void BM_WhiteRgbPngLibpngDefaults2800(benchmark::State& state) {
+    constexpr int kSide = 2800;
+    for (auto _ : state) {
+        std::vector<png_byte> pixels(static_cast<std::size_t>(kSide) * kSide * 3, 0xFF);
+        std::vector<png_bytep> rows(kSide);
+        for (int y = 0; y < kSide; ++y)
+            rows[static_cast<std::size_t>(y)] = &pixels[static_cast<std::size_t>(y) * kSide * 3];
+        FILE* f = std::fopen("/tmp/velund-bench-white.png", "wb");
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        if (setjmp(png_jmpbuf(png)) == 0) {
+            png_init_io(png, f);
+            png_set_IHDR(png, info, kSide, kSide, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            png_set_rows(png, info, rows.data());
+            png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+        }
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+    }
+    std::remove("/tmp/velund-bench-white.png");
+}
+BENCHMARK(BM_WhiteRgbPngLibpngDefaults2800)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The README's seal in a started window, as velund-render makes it.
+struct ReadmeSeal {
+    char savedSeparator = decimalSeparator();
+    cli::CliServices services;
+    ManualClock clock;
+    ClockTimers timers{clock};
+    std::unique_ptr<MainWindow> window;
+    cli::Options options;
+    ReadmeSeal() {
+        std::vector<std::string> args = kReadmeSeal;
+        args.insert(args.begin(), {"-o", "seal.svg"});
+        options = cli::parseOptions(args);
+        WindowEnvironment env(services.services, timers);
+        env.decimalSeparator = '.';
+        env.seed = 1;
+        window = std::make_unique<MainWindow>(env);
+        window->FormCreate();
+        cli::applyOptions(options, *window, services);
+    }
+    ~ReadmeSeal() {
+        window.reset();
+        setDecimalSeparator(savedSeparator);
+    }
+};
+
+void BM_ReadmeSealSvg2800(benchmark::State& state) {
+    ReadmeSeal seal;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const RecordingSurface recording = cli::recordSeal(*seal.window);
+        const VectorPage page =
+            cli::finishedPage(recording, seal.options, seal.window->design.sizeMm);
+        bytes = encodeSvg(page).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReadmeSealSvg2800)->Unit(benchmark::kMillisecond);
+
+void BM_ReadmeSealSmooth2800(benchmark::State& state) {
+    ReadmeSeal seal;
+    const RecordingSurface recording = cli::recordSeal(*seal.window);
+    const VectorPage page = cli::finishedPage(recording, seal.options, seal.window->design.sizeMm);
+    for (auto _ : state) {
+        const SmoothRaster smooth = renderSmooth(page, cli::kSmoothSamples, true);
+        benchmark::DoNotOptimize(smooth.color.row(0));
+    }
+}
+BENCHMARK(BM_ReadmeSealSmooth2800)->Unit(benchmark::kMillisecond);
+
+void BM_ReadmeSealPngEncode2800(benchmark::State& state) {
+    ReadmeSeal seal;
+    cli::createRaster(*seal.window, seal.services);
+    const Bitmap& raster = seal.window->rasterPage.raster();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        PngOptions o;
+        o.pixelsPerMetre = cli::pixelsPerMetre(raster.width(), seal.window->design.sizeMm);
+        bytes = encodePng(raster, o).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReadmeSealPngEncode2800)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velund

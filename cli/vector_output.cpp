@@ -1,0 +1,40 @@
+#include "cli/vector_output.h"
+
+#include "shell/seal_renderer.h"
+
+namespace velund::cli {
+
+RecordingSurface recordSeal(MainWindow& window) {
+    const int n = window.rasterPage.UpDown22.position();
+    RecordingSurface recording(n, n);
+    SealRenderer seal(window.design, window.texts);
+    seal.renderer().preview(recording, true);
+    return recording;
+}
+
+VectorPage finishedPage(const RecordingSurface& recording, const Options& options, double areaMm) {
+    VectorPage page(recording, areaMm, areaMm);
+    const double cx = recording.width() / 2, cy = recording.height() / 2;
+    for (const FinishStep& step : options.finishing) {
+        switch (step.kind) {
+            case FinishStep::Kind::Rotate:
+                page.rotate(step.angle, cx, cy);
+                break;
+            case FinishStep::Kind::Mirror:
+                page.mirror(cx);
+                break;
+            case FinishStep::Kind::Negative:
+                page.invert();
+                break;
+            default:
+                break;  // refused by the options
+        }
+    }
+    return page;
+}
+
+double pixelsPerMetre(int sidePx, double areaMm) {
+    return areaMm > 0 ? sidePx / areaMm * 1000 : 0;
+}
+
+}  // namespace velund::cli

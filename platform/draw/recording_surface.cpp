@@ -1,0 +1,102 @@
+#include "platform/draw/recording_surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw/trace.h"
+
+namespace velund {
+
+namespace {
+
+// Convex: every turn of the closed polygon has one sign (or none).
+bool convex(std::span<const Vec2> p) {
+    int sign = 0;
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
+        const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (s == 0) continue;
+        if (sign == 0) sign = s;
+        if (s != sign) return false;
+    }
+    return true;
+}
+
+// Scales a picture's own box onto `box`.
+Affine placeBox(double w, double h, const PixelBox& box) {
+    return {static_cast<double>(box.width) / w,
+            0,
+            0,
+            static_cast<double>(box.height) / h,
+            static_cast<double>(box.left),
+            static_cast<double>(box.top)};
+}
+
+}  // namespace
+
+RecordedShape& RecordingSurface::shapeFor(Kind kind, Color color, FillRule rule) {
+    color &= 0xFFFFFF;
+    if (kind == Kind::Other || lastKind_ != kind || shapes_.empty() ||
+        shapes_.back().color != color) {
+        shapes_.push_back({Path{}, rule, color, kind == Kind::Convex});
+    }
+    lastKind_ = kind;
+    return shapes_.back();
+}
+
+void RecordingSurface::fill(Color color) {
+    paper_ = color & 0xFFFFFF;
+    shapes_.clear();
+    lastKind_ = Kind::Other;
+}
+
+void RecordingSurface::ellipse(int x1, int y1, int x2, int y2, Color color) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2) return;
+    const double rx = (static_cast<double>(x2) - x1) / 2, ry = (static_cast<double>(y2) - y1) / 2;
+    // addEllipse turns clockwise on the screen, as the polygons are turned.
+    shapeFor(Kind::Convex, color, FillRule::NonZero).path.addEllipse({x1 + rx, y1 + ry}, rx, ry);
+}
+
+void RecordingSurface::polygon(std::span<const Point> points, Color color) {
+    if (points.size() < 3) return;
+    scratch_.clear();
+    for (const Point& p : points)
+        scratch_.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+    const double area = signedArea2(scratch_);
+    if (convex(scratch_)) {
+        if (area == 0) return;  // a line: no inside
+        if (area < 0) std::reverse(scratch_.begin(), scratch_.end());
+        shapeFor(Kind::Convex, color, FillRule::NonZero).path.addPolygon(scratch_);
+    } else {
+        shapeFor(Kind::Other, color, FillRule::EvenOdd).path.addPolygon(scratch_);
+    }
+}
+
+void RecordingSurface::text(FontEngine& engine, const LogFont& font, int x, int y,
+                            std::u32string_view text, Color color) {
+    Path outline = engine.outline(font, x, y, text);
+    if (outline.empty()) return;
+    shapeFor(Kind::Text, color, FillRule::NonZero).path.append(outline);
+}
+
+void RecordingSurface::picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,
+                               Color color) {
+    if (box.width <= 0 || box.height <= 0) return;
+    if (art != nullptr) {
+        if (art->path.empty() || !(art->width > 0) || !(art->height > 0)) return;
+        shapeFor(Kind::Other, color, art->rule).path =
+            art->path.transformed(placeBox(art->width, art->height, box));
+        return;
+    }
+    if (mask.empty()) return;
+    Path ink = tracePicture(mask);
+    if (ink.empty()) return;
+    ink.transform(placeBox(mask.width(), mask.height(), box));
+    shapeFor(Kind::Other, color, FillRule::EvenOdd).path = std::move(ink);
+}
+
+}  // namespace velund

@@ -1,0 +1,217 @@
+#include "platform/draw/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/draw/pdf_writer.h"
+#include "platform/draw/raster_surface.h"
+#include "platform/draw/smooth_raster.h"
+#include "platform/draw/svg_writer.h"
+#include "platform/draw/trace.h"
+#include "platform/pixels/path_scan.h"
+
+namespace velund {
+namespace {
+
+// Pixels whose centres the recorded shapes cover, painted in order.
+Bitmap replay(const RecordingSurface& r) {
+    Bitmap b(r.width(), r.height(), PixelFormat::Rgb32, r.paper());
+    PathScanner scanner;
+    for (const RecordedShape& s : r.shapes()) {
+        scanner.scan(s.path, s.rule, Affine{}, {0, 0, b.width(), b.height()},
+                     [&](int y, int x0, int x1) {
+                         for (int x = x0; x < x1; ++x)
+                             b.setPixel(x, y, s.color);
+                     });
+    }
+    return b;
+}
+
+TEST(RecordingSurface, KeepsConvexPiecesOfOneColourAsOneShape) {
+    RecordingSurface r(100, 100);
+    r.fill(0xFDFDFD);
+    const Point clockwise[4] = {{10, 10}, {30, 10}, {30, 20}, {10, 20}};
+    const Point anticlockwise[4] = {{20, 15}, {20, 40}, {40, 40}, {40, 15}};
+    r.polygon(clockwise, kBlack);
+    r.polygon(anticlockwise, kBlack);  // overlaps the first: their union
+    r.ellipse(50, 50, 90, 70, kBlack);
+    r.ellipse(60, 55, 80, 65, kWhite);  // another colour: a new shape
+    const Point bowtie[4] = {{0, 80}, {20, 100}, {20, 80}, {0, 100}};
+    r.polygon(bowtie, kWhite);  // not convex: a shape of its own
+    ASSERT_EQ(r.shapes().size(), 3u);
+    EXPECT_EQ(r.paper(), 0xFDFDFDu);
+    EXPECT_TRUE(r.shapes()[0].separateContours);
+    EXPECT_EQ(r.shapes()[0].rule, FillRule::NonZero);
+    EXPECT_EQ(r.shapes()[2].rule, FillRule::EvenOdd);
+    EXPECT_FALSE(r.shapes()[2].separateContours);
+
+    const Bitmap b = replay(r);
+    // The union of the two rectangles, overlap included.
+    EXPECT_EQ(b.pixel(25, 17), kBlack);
+    EXPECT_EQ(b.pixel(35, 35), kBlack);
+    EXPECT_EQ(b.pixel(70, 60), kWhite);  // the white ellipse over the black
+    EXPECT_EQ(b.pixel(52, 60), kBlack);
+    EXPECT_EQ(b.pixel(5, 90), kWhite);      // both triangles of the bow tie
+    EXPECT_EQ(b.pixel(10, 82), 0xFDFDFDu);  // between them
+
+    r.fill(kWhite);  // the paper again: everything before is gone
+    EXPECT_TRUE(r.shapes().empty());
+}
+
+// The recorded geometry agrees with the raster's canvas up to the canvas's
+// one-pixel border.
+TEST(RecordingSurface, PolygonsAndEllipsesCoverWhatTheRasterFills) {
+    Bitmap raster(120, 120, PixelFormat::Rgb32, kWhite);
+    RasterSurface rs(raster);
+    RecordingSurface rec(120, 120);
+    for (DrawingSurface* s :
+         {static_cast<DrawingSurface*>(&rs), static_cast<DrawingSurface*>(&rec)}) {
+        s->fill(kWhite);
+        s->ellipse(10, 10, 110, 80, kBlack);
+        s->ellipse(20, 20, 100, 70, kWhite);
+        const Point quad[4] = {{15, 85}, {100, 90}, {95, 115}, {20, 110}};
+        s->polygon(quad, kBlack);
+    }
+    const Bitmap vec = replay(rec);
+    int rasterInk = 0, both = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const bool a = raster.pixel(x, y) == kBlack, b = vec.pixel(x, y) == kBlack;
+            rasterInk += a;
+            both += a && b;
+            if (b) {
+                EXPECT_TRUE(a) << x << "," << y;  // the vector lies within the raster
+            }
+        }
+    EXPECT_GT(both, rasterInk * 9 / 10);
+}
+
+TEST(RecordingSurface, PicturesAreTracedOrTakenFromTheirArt) {
+    Bitmap mask(20, 10, PixelFormat::Mono1, kWhite);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 3; x < 15; ++x)
+            mask.setPixel(x, y, kBlack);
+    RecordingSurface r(200, 100);
+    r.picture(mask, nullptr, {0, 0, 200, 100}, 0x0000FF);
+    ASSERT_EQ(r.shapes().size(), 1u);
+    const Bitmap b = replay(r);
+    // The block scaled ten times: [30, 150) × [20, 80), corners rounded.
+    EXPECT_EQ(b.pixel(90, 50), 0x0000FFu);
+    EXPECT_EQ(b.pixel(35, 50), 0x0000FFu);
+    EXPECT_EQ(b.pixel(25, 50), kWhite);
+    EXPECT_EQ(b.pixel(90, 85), kWhite);
+
+    VectorArt art;
+    art.width = art.height = 10;
+    art.path.addEllipse({5, 5}, 5, 5);
+    RecordingSurface r2(100, 100);
+    r2.picture(mask, &art, {0, 0, 100, 100}, kBlack);
+    ASSERT_EQ(r2.shapes().size(), 1u);
+    const PathBounds bounds = r2.shapes()[0].path.bounds();
+    EXPECT_DOUBLE_EQ(bounds.minX, 0);
+    EXPECT_DOUBLE_EQ(bounds.maxX, 100);
+}
+
+TEST(Trace, GivesBackThePictureWithinTheCorners) {
+    Bitmap pic(30, 30, PixelFormat::Mono1, kWhite);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            if (std::hypot(x + 0.5 - 15, y + 0.5 - 15) < 12 &&
+                std::hypot(x + 0.5 - 15, y + 0.5 - 15) >= 5)
+                pic.setPixel(x, y, kBlack);
+    pic.setPixel(0, 0, kBlack);  // a single pixel is kept
+    const Path traced = tracePicture(pic);
+    Bitmap back(30, 30, PixelFormat::Mono1, kWhite);
+    PathScanner().scan(traced, FillRule::EvenOdd, Affine{}, {0, 0, 30, 30},
+                       [&](int y, int x0, int x1) {
+                           for (int x = x0; x < x1; ++x)
+                               back.setPixel(x, y, kBlack);
+                       });
+    int differ = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            differ += back.pixel(x, y) != pic.pixel(x, y);
+    // potrace rounds the staircase of the ring's pixels into curves.
+    int inkPixels = 0;
+    for (Color c : pic.pixels())
+        inkPixels += c == kBlack;
+    EXPECT_LT(differ, inkPixels / 10);
+    EXPECT_EQ(back.pixel(15, 15), kWhite);  // the hole stays a hole
+    EXPECT_TRUE(tracePicture(Bitmap(5, 5, PixelFormat::Mono1, kWhite)).empty());
+}
+
+RecordingSurface sampleDrawing() {
+    RecordingSurface r(400, 200);
+    r.fill(0xFDFDFD);
+    r.ellipse(20, 20, 180, 180, 0x1F3A8A);
+    r.ellipse(40, 40, 160, 160, kWhite);
+    const Point quad[4] = {{220, 20}, {380, 40}, {360, 180}, {240, 160}};
+    r.polygon(quad, 0x1F3A8A);
+    return r;
+}
+
+TEST(VectorFiles, SvgHasThePageSizeThePathsAndNoText) {
+    const RecordingSurface r = sampleDrawing();
+    VectorPage page(r, 40, 20);
+    const std::string svg = encodeSvg(page);
+    EXPECT_NE(svg.find("width=\"40mm\" height=\"20mm\" viewBox=\"0 0 400 200\""),
+              std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#8A3A1F\""), std::string::npos);  // 0x00BBGGRR as #RRGGBB
+    EXPECT_EQ(svg.find("<text"), std::string::npos);
+    EXPECT_EQ(svg.find("<rect"), std::string::npos);  // the paper is not painted
+    EXPECT_EQ(svg.find("transform"), std::string::npos);
+
+    page.invert();
+    page.mirror(200);
+    const std::string negative = encodeSvg(page);
+    EXPECT_NE(negative.find("<rect width=\"400\" height=\"200\" fill=\"#020202\"/>"),
+              std::string::npos);
+    EXPECT_NE(negative.find("fill=\"#75C5E0\""), std::string::npos);  // the ink's complement
+    EXPECT_NE(negative.find("matrix(-1 0 0 1 400 0)"), std::string::npos);
+}
+
+TEST(VectorFiles, PdfHasTheMediaBoxAndNoFont) {
+    const RecordingSurface r = sampleDrawing();
+    const VectorPage page(r, 40, 20);
+    const auto pdf = encodePdf(page);
+    const std::string text(pdf.begin(), pdf.end());
+    EXPECT_EQ(text.rfind("%PDF-1.4", 0), 0u);
+    EXPECT_NE(text.find("/MediaBox [0 0 113.3858 56.6929]"), std::string::npos);
+    EXPECT_EQ(text.find("/Font"), std::string::npos);
+    EXPECT_NE(text.find("%%EOF"), std::string::npos);
+}
+
+TEST(SmoothRaster, AveragesTheSamplesIntoCoverage) {
+    // A square from (10, 10) to (20.5, 20.5): its last row and column are
+    // half covered, the corner a quarter.
+    RecordingSurface r(30, 30);
+    r.fill(kWhite);
+    Path square;
+    const Vec2 pts[4] = {{10, 10}, {20.5, 10}, {20.5, 20.5}, {10, 20.5}};
+    square.addPolygon(std::span<const Vec2>(pts));
+    VectorArt art;
+    art.width = art.height = 30;
+    art.path = square;
+    r.picture(Bitmap(30, 30, PixelFormat::Mono1, kWhite), &art, {0, 0, 30, 30}, kBlack);
+    const VectorPage page(r, 3, 3);
+
+    const SmoothRaster grey = renderSmooth(page, 4, false);
+    EXPECT_TRUE(grey.alpha.empty());
+    EXPECT_EQ(grey.color.pixel(15, 15), kBlack);
+    EXPECT_EQ(grey.color.pixel(5, 5), kWhite);
+    EXPECT_EQ(grey.color.pixel(20, 15), rgb(128, 128, 128));  // (255 * 8 + 8) / 16
+    EXPECT_EQ(grey.color.pixel(20, 20), rgb(191, 191, 191));
+
+    const SmoothRaster clear = renderSmooth(page, 4, true);
+    ASSERT_EQ(clear.alpha.size(), 900u);
+    EXPECT_EQ(clear.alpha[15 * 30 + 15], 255);
+    EXPECT_EQ(clear.alpha[5 * 30 + 5], 0);
+    EXPECT_EQ(clear.alpha[15 * 30 + 20], 128);
+    EXPECT_EQ(clear.alpha[20 * 30 + 20], 64);
+    EXPECT_EQ(clear.color.pixel(20, 20), kBlack);  // the ink's own colour
+}
+
+}  // namespace
+}  // namespace velund
