@@ -72,14 +72,21 @@ void addByte(Fields& f, std::string name, int min, int max,
                  [set](const StagedValue& v, ParameterTarget& t) { set(t, integer(v)); }});
 }
 
+// A float64 read from a file: a saved design holds only finite numbers.
+double finiteNumber(ByteReader& r, const std::string& name) {
+    const double v = r.float64();
+    if (!std::isfinite(v)) throw ReadError("Invalid number in " + name);
+    return v;
+}
+
 void addFloat(Fields& f, Section s, std::string name,
               std::function<double(const ParameterTarget&)> get,
               std::function<void(ParameterTarget&, double)> set) {
-    f.push_back(
-        {std::move(name), s, 8,
-         [get](ByteWriter& w, const ParameterTarget& t) { w.float64(get(t)); },
-         [](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue { return r.float64(); },
-         [set](const StagedValue& v, ParameterTarget& t) { set(t, real(v)); }});
+    f.push_back({name, s, 8, [get](ByteWriter& w, const ParameterTarget& t) { w.float64(get(t)); },
+                 [name](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+                     return finiteNumber(r, name);
+                 },
+                 [set](const StagedValue& v, ParameterTarget& t) { set(t, real(v)); }});
 }
 
 void addFlag(Fields& f, Section s, std::string name,
@@ -135,10 +142,10 @@ void addSegments(Fields& f) {
                      const auto n = integer(earlier.back());
                      std::vector<TOutlineSegment> segments(static_cast<std::size_t>(n + 5));
                      for (TOutlineSegment& s : segments) {
-                         s.x1 = r.float64();
-                         s.y1 = r.float64();
-                         s.x2 = r.float64();
-                         s.y2 = r.float64();
+                         s.x1 = finiteNumber(r, "TSealDesign.segments");
+                         s.y1 = finiteNumber(r, "TSealDesign.segments");
+                         s.x2 = finiteNumber(r, "TSealDesign.segments");
+                         s.y2 = finiteNumber(r, "TSealDesign.segments");
                      }
                      return segments;
                  },
@@ -384,7 +391,7 @@ TLineParams readRow(ByteReader& r) {
     TLineParams row;
     row.starKind = static_cast<std::uint8_t>(r.raw(1)[0]);
     r.skip(7);
-    row.underline.thicknessMm = r.float64();
+    row.underline.thicknessMm = finiteNumber(r, "TSealDesign.rows");
     row.underline.count = r.int32();
     row.underline.uniform = r.flag();
     row.underline.perSide = r.flag();
@@ -393,8 +400,8 @@ TLineParams readRow(ByteReader& r) {
     row.charHeightPct = r.int32();
     row.position = r.int32();
     r.skip(4);
-    row.topMarginMm = r.float64();
-    row.bottomMarginMm = r.float64();
+    row.topMarginMm = finiteNumber(r, "TSealDesign.rows");
+    row.bottomMarginMm = finiteNumber(r, "TSealDesign.rows");
     row.underlineOfPictures = r.flag();
     row.inversion = r.flag();
     r.skip(2);

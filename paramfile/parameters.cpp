@@ -6,6 +6,7 @@
 #include "paramfile/parameter_fields.h"
 #include "platform/system/atomic_file.h"
 #include "platform/system/file_io.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
 

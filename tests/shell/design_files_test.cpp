@@ -2,6 +2,7 @@
 // new-seal template, damaged files that change nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -297,6 +298,24 @@ TEST_F(DesignFiles, SegmentCountsOutsideTheModelAreRefusedBeforeTheSegments) {
             EXPECT_EQ(std::string(e.what()), "Invalid segment count " + std::to_string(n));
         }
         unchanged.check();
+    }
+}
+
+TEST_F(DesignFiles, NumbersThatAreNotFiniteRefuseTheFile) {
+    const std::string file = bytesOf(*window);
+    const auto spans = fieldSpans(file);
+    kVariants[3].make(*this);
+    Unchanged unchanged(*window);
+    for (const char* field :
+         {"pictures[1].offsetXMm", "TSealDesign.radiusMm", "TSealDesign.segments"}) {
+        for (double bad : {std::nan(""), HUGE_VAL}) {
+            SCOPED_TRACE(field);
+            std::string damaged = file;
+            std::memcpy(damaged.data() + spans.at(field).first, &bad, 8);
+            ParameterTarget target = window->parameterTarget();
+            EXPECT_THROW(readParameters(damaged, target), ReadError);
+            unchanged.check();
+        }
     }
 }
 
