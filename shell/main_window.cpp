@@ -65,6 +65,9 @@ void MainWindow::wireCommands() {
     SpeedButton35.setHint("Предварительный просмотр");
     SpeedButton42.setHint("Вставить печать в документ MS Word");
     SpeedButton35.onClick = [this] { SpeedButton35Click(); };
+    SpeedButton41.onClick = [this] { SpeedButton41Click(); };
+    SpeedButton39.onClick = [this] { N3Click(); };
+    SpeedButton36.onClick = [this] { N1Click(); };
     SpeedButton38.onClick = [this] {
         if (onPrint) onPrint();
     };
@@ -122,6 +125,11 @@ void MainWindow::TabbedNotebook1Change() {
     notFirstPage_ = TabbedNotebook1.pageIndex() > 0;
     StatusBar1.setText("");
 }
+
+// The parameter-file commands; their work arrives with the parameter file.
+void MainWindow::SpeedButton41Click() {}
+void MainWindow::N1Click() {}
+void MainWindow::N3Click() {}
 
 void MainWindow::N6Click() {
     FormClose();

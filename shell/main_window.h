@@ -137,9 +137,12 @@ class MainWindow {
     bool notFirstPage() const { return notFirstPage_; }
 
     // Menu commands.
-    void N6Click();   // "Выход"
-    void N9Click();   // "Документация"
-    void N10Click();  // "О программе"
+    void SpeedButton41Click();  // "Создать новую печать"
+    void N1Click();             // "Сохранить параметры"
+    void N3Click();             // "Открыть параметры"
+    void N6Click();             // "Выход"
+    void N9Click();             // "Документация"
+    void N10Click();            // "О программе"
 
     // Commands whose work belongs to the window that shows this model:
     // "Распечатать" (toolbar and page button).
