@@ -36,8 +36,14 @@ TEST_F(Screenshots, DISABLED_Write) {
     auto* lower = widget<QWidget>("Editor2");
     lower->setFocus();
     typeKeys(lower, QString::fromUtf8("* МОСКВА *"));
+    // In the centre a small line of text above which the emblem sits.
     showPage(MainWindow::Center);
+    typeInto("LabeledEdit11", "40");
+    typeInto("LabeledEdit12", "40");
+    typeInto("LabeledEdit14", "-7");
     auto* centre = widget<QWidget>("editorc");
+    centre->setFocus();
+    typeInto("Fontsizec", "6");
     centre->setFocus();
     typeKeys(centre, QString::fromUtf8("ВЕЛУНД"));
 
