@@ -51,11 +51,12 @@ Designer::Designer(DesignerSetup setup) : services_(setup.services) {
         m.previewWindow.setFrame(frame);
         m.about.setFrame(frame);
     };
+    // Shut-down ends the program once the handler that closed it has returned.
     formObserver_ = m.form.addObserver([this] {
-        if (model_->closed() && onClosed)
-            QTimer::singleShot(0, [this] {
-                if (onClosed) onClosed();
-            });
+        if (!model_->closed() || !onClosed) return;
+        QTimer::singleShot(0, frame_.get(), [this] {
+            if (onClosed) onClosed();
+        });
     });
 }
 

@@ -89,18 +89,19 @@ void MainFrame::makePopupMenu() {
     MainWindow& model = input_.model();
     popup_ = new QMenu(this);
     popup_->setObjectName("PopupMenu1");
-    const std::pair<const char*, const char*> items[] = {
-        {"N4", "Вырезать"}, {"N11", "Копировать"}, {"N12", "Вставить"}};
-    for (const auto& [name, text] : items) {
-        QAction* action = popup_->addAction(QString::fromUtf8(text));
-        action->setObjectName(name);
-        const std::string which = name;
-        connect(action, &QAction::triggered, this, [this, &model, which] {
-            input_.run([&] {
-                if (which == "N4") model.N4Click();
-                if (which == "N11") model.N11Click();
-                if (which == "N12") model.N12Click();
-            });
+    struct Item {
+        const char* name;
+        const char* text;
+        void (MainWindow::*command)();
+    };
+    const Item items[] = {{"N4", "Вырезать", &MainWindow::N4Click},
+                          {"N11", "Копировать", &MainWindow::N11Click},
+                          {"N12", "Вставить", &MainWindow::N12Click}};
+    for (const Item& item : items) {
+        QAction* action = popup_->addAction(QString::fromUtf8(item.text));
+        action->setObjectName(item.name);
+        connect(action, &QAction::triggered, this, [this, &model, command = item.command] {
+            input_.run([&] { (model.*command)(); });
         });
     }
 }
@@ -113,7 +114,7 @@ void MainFrame::closeEvent(QCloseEvent* event) {
 
 bool MainFrame::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        input_.run([this] { input_.model().FormActivate(); });
+        input_.runOnly([this] { input_.model().FormActivate(); });
     return QMainWindow::event(event);
 }
 
@@ -124,7 +125,7 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (widget && widget->window() == this && !key->isAutoRepeat() &&
             key->key() == Qt::Key_Escape)
-            input_.run([this] { input_.model().FormKeyUp(27); });
+            input_.runOnly([this] { input_.model().FormKeyUp(27); });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -36,7 +36,9 @@ class ModelInput {
     // Commits the pending edit of another box, then runs `action`. False when
     // the action failed and its message was shown.
     bool run(const std::function<void()>& action);
-    // As run(), without committing a pending edit: a box committing itself.
+    // As run(), without committing a pending edit: a box committing itself,
+    // and input that is no deliberate act (a mouse move, the window becoming
+    // active, a timer).
     bool runOnly(const std::function<void()>& action);
     bool busy() const { return depth_ > 0; }
 

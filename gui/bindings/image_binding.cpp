@@ -7,7 +7,8 @@ namespace velund::gui {
 ImageBinding::ImageBinding(Image& image, BitmapView& widget, ModelInput& input)
     : Binding(image, widget, input), image_(image) {
     widget.onPress = [this](const MouseEvent& e) { input_.run([&] { image_.mouseDown(e); }); };
-    widget.onMove = [this](const MouseEvent& e) { input_.run([&] { image_.mouseMove(e); }); };
+    // A move is no deliberate input: a box being typed into stays as it is.
+    widget.onMove = [this](const MouseEvent& e) { input_.runOnly([&] { image_.mouseMove(e); }); };
     widget.onRelease = [this](const MouseEvent& e) { input_.run([&] { image_.mouseUp(e); }); };
     refresh();
 }

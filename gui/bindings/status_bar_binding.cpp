@@ -13,9 +13,10 @@ StatusBarBinding::StatusBarBinding(StatusBar& bar, QLabel& widget, ModelInput& i
 void StatusBarBinding::pull() {
     const QString text = toQt(bar_.text());
     if (label_.text() == text) return;
+    const bool starts = label_.text().isEmpty();
     label_.setText(text);
     if (!input_.busy() || !label_.isVisible()) return;
-    if (text.isEmpty() || sinceRepaint_.elapsed() >= kRepaintMs) {
+    if (starts || text.isEmpty() || sinceRepaint_.elapsed() >= kRepaintMs) {
         label_.repaint();
         sinceRepaint_.restart();
     }

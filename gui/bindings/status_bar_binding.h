@@ -3,9 +3,10 @@
 //
 // Long work (a 2800-pixel render, a finishing tool) runs inside one piece of
 // input, so the event loop cannot paint its progress texts; the label is
-// repainted at once when its text changes, at most every kRepaintMs (and
-// always for the empty text that ends the work), so the texts appear as the
-// work goes without the work waiting for the screen.
+// repainted at once when its text changes: always for the first text of the
+// work and for the empty text that ends it, in between at most every
+// kRepaintMs, so the texts appear as the work goes without the work waiting
+// for the screen.
 #pragma once
 
 #include <QElapsedTimer>

@@ -38,6 +38,20 @@ TEST_F(GuiFixture, TextBeingTypedIsCommittedBeforeAnyOtherInput) {
     EXPECT_TRUE(model().design.frameOfPictures);
 }
 
+TEST_F(GuiFixture, AMouseMoveLeavesTheBoxBeingTypedInto) {
+    showPage(MainWindow::Outline);
+    auto* box = widget<QLineEdit>("Edit6");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "-");  // on the way to "-5"
+    mouse(widget<QWidget>("sform"), QEvent::MouseMove, {80, 80}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(messages().empty());
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(model().design.radiusMm, 5);  // a radius is taken without its sign
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(GuiFixture, ABoxShowsWhatItsHandlerWritesBack) {
     showPage(MainWindow::Rows);
     typeInto("Edit11", "0");  // "мм на пт": 0 becomes 0.1

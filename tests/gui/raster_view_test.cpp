@@ -3,6 +3,7 @@
 // mode smears the raster, Undo takes it back.
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "gui/widgets/bitmap_view.h"
@@ -73,6 +74,31 @@ TEST_F(GuiFixture, AStrokeOnTheViewInCorrectionModeSmearsTheRasterAndUndoTakesIt
     EXPECT_TRUE(model().rasterPage.raster() == rendered);
     EXPECT_FALSE(undo->isVisible());
     EXPECT_TRUE(messages().empty());
+}
+
+// The render runs inside one piece of input; its progress texts still reach
+// the screen while it runs.
+TEST_F(GuiFixture, ProgressTextsArePaintedWhileTheSealRenders) {
+    auto* status = widget<QLabel>("StatusBar1");
+    struct PaintedTexts : QObject {
+        QStringList texts;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) texts << static_cast<QLabel*>(watched)->text();
+            return false;
+        }
+    } painted;
+    status->installEventFilter(&painted);
+    bool rendering = false;
+    model().StatusBar1.addObserver([&] { rendering = model().render.fullResolution; });
+    showPage(MainWindow::Raster);
+    typeInto("Edit13", "600");
+    painted.texts.clear();
+    click("SpeedButton3");  // returns when the render has ended
+    status->removeEventFilter(&painted);
+    EXPECT_TRUE(rendering);
+    const QStringList progress =
+        painted.texts.filter(QRegularExpression(QString::fromUtf8("^Наложение .*: \\d+%$")));
+    EXPECT_FALSE(progress.isEmpty()) << painted.texts.join(" | ").toStdString();
 }
 
 TEST_F(GuiFixture, CreateWithoutAnOutlineSaysSo) {
