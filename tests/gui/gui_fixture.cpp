@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 
+#include "gui/bindings/spin_edit_binding.h"
 #include "platform/text/numbers.h"
 
 namespace velund::gui::testing {
@@ -33,8 +34,11 @@ void GuiFixture::showPage(int index) {
 }
 
 void GuiFixture::typeInto(const char* box, const QString& text) {
-    auto* edit = widget<QLineEdit>(box);
-    ASSERT_NE(edit, nullptr);
+    auto* found = widget<QWidget>(box);
+    ASSERT_NE(found, nullptr);
+    auto* spin = dynamic_cast<SpinEditWidget*>(found);
+    QLineEdit* edit = spin ? spin->box() : qobject_cast<QLineEdit*>(found);
+    ASSERT_NE(edit, nullptr) << box;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, text);

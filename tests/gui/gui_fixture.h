@@ -77,8 +77,8 @@ struct GuiFixture : ::testing::Test {
     }
     // Shows the page of the notebook with this index, as a click on its tab.
     void showPage(int index);
-    // Types `text` into a box as the user does (replacing what it shows) and
-    // ends with Return.
+    // Types `text` into a box (or a spin box's box) as the user does,
+    // replacing what it shows, and ends with Return.
     void typeInto(const char* box, const QString& text);
     // Types characters into the focused widget `w` as key presses.
     static void typeKeys(QWidget* w, const QString& text);
