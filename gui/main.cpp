@@ -1,5 +1,7 @@
 // velund: the seal designer.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "gui/app_style.h"
 #include "gui/designer.h"
@@ -11,6 +13,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Velund");
     QApplication::setApplicationVersion(velund::MainWindow::kVersion);
     velund::gui::applyDesignerStyle();
+    // Qt's own dialogs (files, colours, fonts, printing) speak the program's
+    // language when the translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     velund::gui::QtServices services(QString("Velund ") + velund::MainWindow::kVersion);
     velund::gui::DesignerSetup setup(services.services, services.printer);

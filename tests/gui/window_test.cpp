@@ -49,7 +49,7 @@ TEST_F(GuiFixture, PagesCarryTheirCaptionsInOrder) {
     EXPECT_EQ(widget<QLabel>("StatusBar1")->text(), "");
 }
 
-TEST_F(GuiFixture, MenuHasThePartsItemsWithTheDesktopShortcuts) {
+TEST_F(GuiFixture, MenuHasItsItemsWithTheDesktopShortcuts) {
     struct Item {
         const char* name;
         const char* text;
