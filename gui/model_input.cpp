@@ -11,6 +11,13 @@ ModelInput::ModelInput(MainWindow& model, QtTimerFactory* timers) : model_(model
     }
 }
 
+ModelInput::~ModelInput() {
+    if (timers_) {
+        timers_->setBusy({});
+        timers_->setRunner({});
+    }
+}
+
 void ModelInput::commitPending() {
     if (PendingEdit* edit = pending_) {
         pending_ = nullptr;

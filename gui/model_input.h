@@ -28,6 +28,7 @@ class PendingEdit {
 class ModelInput {
   public:
     ModelInput(MainWindow& model, QtTimerFactory* timers = nullptr);
+    ~ModelInput();
     ModelInput(const ModelInput&) = delete;
     ModelInput& operator=(const ModelInput&) = delete;
 
