@@ -20,6 +20,10 @@ class FileDialogs {
     // The path to save to. With askOverwrite the dialog asks before it
     // accepts the name of an existing file.
     virtual std::optional<std::string> saveFile(const std::string& filter, bool askOverwrite) = 0;
+    // The entry of the filter (0 for the first pair) that was chosen when the
+    // last dialog was confirmed, or -1 when the dialog cannot tell. Commands
+    // whose filter lists two entries of one extension ask it.
+    virtual int chosenFilter() const { return -1; }
 };
 
 class ColorDialog {

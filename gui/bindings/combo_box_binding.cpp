@@ -1,0 +1,42 @@
+#include "gui/bindings/combo_box_binding.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "gui/qt_conversions.h"
+
+namespace velund::gui {
+
+ComboBoxBinding::ComboBoxBinding(ComboBox& box, QComboBox& widget, ModelInput& input)
+    : Binding(box, widget, input), box_(box), combo_(widget) {
+    combo_.setEditable(box_.editable());
+    combo_.setInsertPolicy(QComboBox::NoInsert);
+    combo_.setMaxVisibleItems(20);
+    if (QLineEdit* line = combo_.lineEdit())
+        typed_ = std::make_unique<TypedText>(
+            *line, input, [this](const std::string& text) { box_.type(text); },
+            [this] { return box_.text(); });
+    QObject::connect(&combo_, &QComboBox::activated, this, [this](int index) {
+        input_.run([&] { box_.select(index); });
+        refresh();
+    });
+    refresh();
+}
+
+void ComboBoxBinding::pull() {
+    const QSignalBlocker block(&combo_);
+    const auto& items = box_.items();
+    bool same = combo_.count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < combo_.count(); ++i)
+        same = combo_.itemText(i) == toQt(items[static_cast<std::size_t>(i)]);
+    if (!same) {
+        combo_.clear();
+        for (const std::string& item : items)
+            combo_.addItem(toQt(item));
+    }
+    if (combo_.currentIndex() != box_.itemIndex()) combo_.setCurrentIndex(box_.itemIndex());
+    if (combo_.isEditable() && combo_.currentText() != toQt(box_.text()))
+        combo_.setEditText(toQt(box_.text()));
+}
+
+}  // namespace velund::gui

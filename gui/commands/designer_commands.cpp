@@ -1,0 +1,43 @@
+#include "gui/commands/designer_commands.h"
+
+#include "gui/commands/picture_export.h"
+#include "gui/commands/print_seal.h"
+#include "gui/commands/seal_clipboard.h"
+
+namespace velund::gui {
+
+DesignerCommands::DesignerCommands(MainWindow& model, PrinterChoice& printer)
+    : model_(model), printer_(printer) {}
+
+void DesignerCommands::wire() {
+    model_.SpeedButton37.onClick = [this] { N2Click(); };
+    model_.SpeedButton42.onClick = [this] { SpeedButton42Click(); };
+    model_.onPrint = [this] { print(); };
+}
+
+void DesignerCommands::N2Click() {
+    if (model_.rasterPage.checkm()) return;
+    FileDialogs& files = model_.services().files;
+    const std::optional<std::string> path = files.saveFile(kPictureFilter, true);
+    if (!path) return;
+    exportPicture(model_.rasterPage.raster(), model_.design.sizeMm,
+                  pictureTargetOf(*path, files.chosenFilter()));
+}
+
+void DesignerCommands::print() {
+    if (model_.rasterPage.checkm()) return;
+    const TSealDesign& d = model_.design;
+    printer_.preparePaper(d.sheetWidthCm * 10, d.sheetHeightCm * 10);
+    if (!printer_.choosePrinter()) return;
+    printSeal(printer_.printer(), model_.rasterPage.raster(),
+              {static_cast<double>(d.sizeMm), d.placeXCm * 10, d.placeYCm * 10});
+}
+
+void DesignerCommands::SpeedButton42Click() {
+    if (model_.rasterPage.checkm()) return;
+    const double sizeMm = model_.design.sizeMm;
+    model_.services().clipboard.setData(sealClipboardItems(model_.rasterPage.raster(), sizeMm));
+    model_.StatusBar1.setText(sealOnClipboardText(sizeMm));
+}
+
+}  // namespace velund::gui

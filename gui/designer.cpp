@@ -1,0 +1,74 @@
+#include "gui/designer.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "gui/about_frame.h"
+#include "gui/bindings/form_binding.h"
+#include "gui/main_frame.h"
+#include "gui/preview_frame.h"
+
+namespace velund::gui {
+
+namespace {
+
+ScreenSize screenSize() {
+    ScreenSize size;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size.width = screen->geometry().width();
+        size.height = screen->geometry().height();
+    }
+    return size;
+}
+
+}  // namespace
+
+Designer::Designer(DesignerSetup setup) : services_(setup.services) {
+    WindowEnvironment env(services_, timers_);
+    env.screen = screenSize();
+    env.currentFolder = setup.folder;
+    env.decimalSeparator = setup.decimalSeparator;
+    env.seed = setup.seed;
+    env.fontFamilies = setup.fontFamilies;
+    model_ = std::make_unique<MainWindow>(env);
+    input_ = std::make_unique<ModelInput>(*model_, &timers_);
+    commands_ = std::make_unique<DesignerCommands>(*model_, setup.printer);
+
+    MainWindow& m = *model_;
+    m.FormCreate();
+    m.previewWindow.FormCreate(m.form.bounds());
+    m.about.FormCreate(MainWindow::kVersion);
+    commands_->wire();
+
+    frame_ = std::make_unique<MainFrame>(*input_, *commands_);
+    preview_ = new PreviewFrame(*input_, frame_.get());
+    about_ = new AboutFrame(*input_, frame_.get());
+    if (setup.setDialogParent) setup.setDialogParent(frame_.get());
+
+    // The preview and About windows take the main window's frame.
+    frame_->formBinding().onFrame = [&m](FrameExtent frame) {
+        m.previewWindow.setFrame(frame);
+        m.about.setFrame(frame);
+    };
+    // Shut-down ends the program once the handler that closed it has returned.
+    formObserver_ = m.form.addObserver([this] {
+        if (!model_->closed() || !onClosed) return;
+        QTimer::singleShot(0, frame_.get(), [this] {
+            if (onClosed) onClosed();
+        });
+    });
+}
+
+Designer::~Designer() {
+    model_->form.removeObserver(formObserver_);
+    frame_.reset();  // the widgets go before the model they mirror
+}
+
+void Designer::show() {
+    MainWindow& m = *model_;
+    m.form.setVisible(true);
+    input_->run([&m] { m.FormShow(); });
+}
+
+}  // namespace velund::gui

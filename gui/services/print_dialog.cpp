@@ -1,0 +1,36 @@
+#include "gui/services/print_dialog.h"
+
+#include <QPrintDialog>
+#include <algorithm>
+
+namespace velund::gui {
+
+QPageSize pageSizeOfSheet(double widthMm, double heightMm) {
+    const QSizeF portrait(std::min(widthMm, heightMm), std::max(widthMm, heightMm));
+    const QPageSize::PageSizeId id =
+        QPageSize::id(portrait, QPageSize::Millimeter, QPageSize::FuzzyMatch);
+    if (id != QPageSize::Custom) {
+        const QSizeF standard = QPageSize::size(id, QPageSize::Millimeter);
+        if (std::abs(standard.width() - portrait.width()) < 0.5 &&
+            std::abs(standard.height() - portrait.height()) < 0.5)
+            return QPageSize(id);
+    }
+    return QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+void setPaperToSheet(QPrinter& printer, double widthMm, double heightMm) {
+    printer.setPageSize(pageSizeOfSheet(widthMm, heightMm));
+    printer.setPageOrientation(widthMm > heightMm ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void QtPrintDialog::preparePaper(double widthMm, double heightMm) {
+    setPaperToSheet(printer_, widthMm, heightMm);
+}
+
+bool QtPrintDialog::choosePrinter() {
+    QPrintDialog dialog(&printer_, parent_);
+    dialog.setWindowTitle("Печать");
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace velund::gui

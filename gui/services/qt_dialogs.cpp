@@ -1,0 +1,66 @@
+#include "gui/services/qt_dialogs.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "gui/qt_conversions.h"
+#include "gui/services/file_filter.h"
+
+namespace velund::gui {
+
+void QtMessageSink::show(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, title_, toQt(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+std::optional<std::string> QtFileDialogs::openFile(const std::string& filter) {
+    return run(filter, false, false);
+}
+
+std::optional<std::string> QtFileDialogs::saveFile(const std::string& filter, bool askOverwrite) {
+    return run(filter, true, askOverwrite);
+}
+
+std::optional<std::string> QtFileDialogs::run(const std::string& filter, bool save,
+                                              bool askOverwrite) {
+    const std::vector<FileFilterEntry> entries = parseFileFilter(filter);
+    QFileDialog dialog(parent_, QString(), folder_);
+    dialog.setObjectName(save ? "saveDialog" : "openDialog");
+    dialog.setNameFilters(nameFilters(entries));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !askOverwrite);
+    auto suffixOf = [&entries](const QString& nameFilter) {
+        for (const FileFilterEntry& e : entries)
+            if (e.nameFilter == nameFilter) return e.suffix;
+        return QString();
+    };
+    if (save && !entries.empty()) {
+        dialog.setDefaultSuffix(entries.front().suffix);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&](const QString& f) { dialog.setDefaultSuffix(suffixOf(f)); });
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    chosen_ = static_cast<int>(nameFilters(entries).indexOf(dialog.selectedNameFilter()));
+    const QString path = dialog.selectedFiles().front();
+    folder_ = QFileInfo(path).absolutePath();
+    return fromQt(path);
+}
+
+std::optional<Color> QtColorDialog::choose(Color initial) {
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), parent_);
+    if (!chosen.isValid()) return std::nullopt;
+    return fromQColor(chosen);
+}
+
+void QtOpener::open(const std::string& target) {
+    const QString t = toQt(target);
+    const QUrl url = t.contains(':') && !t.startsWith('/') ? QUrl(t) : QUrl::fromLocalFile(t);
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace velund::gui
