@@ -1,13 +1,12 @@
 #include "gui/commands/picture_export.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-#include "gui/qt_conversions.h"
 #include "platform/pixels/bmp.h"
+#include "platform/pixels/jpeg_writer.h"
+#include "platform/pixels/png_writer.h"
 #include "platform/system/atomic_file.h"
 
 namespace velund::gui {
@@ -15,27 +14,12 @@ namespace velund::gui {
 namespace {
 
 constexpr const char* kExtensions[] = {".bmp", ".jpg", ".png", ".png"};
-constexpr int kJpegQuality = 95;
 
 std::string lowerExtension(const std::filesystem::path& path) {
     std::string ext = path.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext;
-}
-
-std::vector<std::uint8_t> encodeWithQt(QImage image, int ppm, const char* format, int quality) {
-    image.setDotsPerMeterX(ppm);
-    image.setDotsPerMeterY(ppm);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (quality > 0) writer.setQuality(quality);
-    if (!writer.write(image))
-        throw PictureExportError("cannot encode the picture as " + std::string(format) + ": " +
-                                 fromQt(writer.errorString()));
-    return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace
@@ -61,18 +45,21 @@ int pixelsPerMetre(int sidePx, double sizeMm) {
 }
 
 std::vector<std::uint8_t> encodeSealPng(const Bitmap& raster, double sizeMm, bool inkOnly) {
-    return encodeWithQt(inkOnly ? toInkOnlyQImage(raster) : toQImage(raster),
-                        pixelsPerMetre(raster.width(), sizeMm), "png", 0);
+    const std::vector<std::uint8_t> alpha =
+        inkOnly ? paperTransparency(raster) : std::vector<std::uint8_t>{};
+    PngOptions options;
+    options.pixelsPerMetre = pixelsPerMetre(raster.width(), sizeMm);
+    options.alpha = alpha;
+    return encodePng(raster, options);
 }
 
 std::vector<std::uint8_t> encodePicture(const Bitmap& raster, double sizeMm, PictureFormat format) {
     if (raster.empty()) throw PictureExportError("the seal has no picture yet");
     switch (format) {
         case PictureFormat::Bmp16:
-            return writeBmp(raster, BmpDepth::Bits16);
+            return writeBmp(raster, BmpDepth::Bits16, pixelsPerMetre(raster.width(), sizeMm));
         case PictureFormat::Jpeg:
-            return encodeWithQt(toQImage(raster), pixelsPerMetre(raster.width(), sizeMm), "jpeg",
-                                kJpegQuality);
+            return encodeJpeg(raster, pixelsPerMetre(raster.width(), sizeMm));
         case PictureFormat::Png:
             return encodeSealPng(raster, sizeMm, false);
         case PictureFormat::PngInkOnly:

@@ -10,8 +10,9 @@
 // PictureExportError for a picture no encoder takes) and leaves an existing
 // file as it was.
 //
-// This is the one place that chooses the encoders, so other writers can
-// replace Qt's here.
+// The encoders are the platform's: PNG as indexed colour with its true
+// size (and a transparent paper plane for ink only), JPEG and BMP with
+// their resolution.
 #pragma once
 
 #include <cstdint>

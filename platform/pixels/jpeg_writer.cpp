@@ -59,10 +59,11 @@ bool encode(const Bitmap& bitmap, double pixelsPerMetre, unsigned char** data, u
         cinfo.comp_info[i].v_samp_factor = 1;
     }
     if (pixelsPerMetre > 0) {
-        const double perCm = std::min(std::round(pixelsPerMetre / 100), 65535.0);
-        cinfo.density_unit = 2;  // dots per centimetre
-        cinfo.X_density = static_cast<UINT16>(perCm);
-        cinfo.Y_density = static_cast<UINT16>(perCm);
+        // Dots per inch: finer steps than dots per centimetre.
+        const double perInch = std::min(std::round(pixelsPerMetre * 0.0254), 65535.0);
+        cinfo.density_unit = 1;
+        cinfo.X_density = static_cast<UINT16>(perInch);
+        cinfo.Y_density = static_cast<UINT16>(perInch);
     }
     jpeg_start_compress(&cinfo, TRUE);
     const int w = bitmap.width();

@@ -1,6 +1,6 @@
 // JPEG output of a Bitmap (libjpeg): baseline, 8-bit RGB as YCbCr, quality 92
 // with full-resolution chroma (a seal's thin coloured lines would smear under
-// subsampling), and a JFIF density in dots per centimetre when a resolution
+// subsampling), and a JFIF density in dots per inch when a resolution
 // is given. Encoded into memory, then written whole or not at all.
 #pragma once
 

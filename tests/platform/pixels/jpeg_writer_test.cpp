@@ -18,10 +18,10 @@ TEST(JpegWriter, ReadsBackCloseToThePictureWithItsDensity) {
     ASSERT_GT(jpeg.size(), 20u);
     EXPECT_EQ(jpeg[0], 0xFF);
     EXPECT_EQ(jpeg[1], 0xD8);
-    // JFIF density: unit 2 (per cm), 250 both ways.
-    EXPECT_EQ(jpeg[13], 2);
-    EXPECT_EQ(jpeg[14] * 256 + jpeg[15], 250);
-    EXPECT_EQ(jpeg[16] * 256 + jpeg[17], 250);
+    // JFIF density: unit 1 (per inch), 635 both ways.
+    EXPECT_EQ(jpeg[13], 1);
+    EXPECT_EQ(jpeg[14] * 256 + jpeg[15], 635);
+    EXPECT_EQ(jpeg[16] * 256 + jpeg[17], 635);
 
     const Bitmap read = decodePicture(jpeg);
     ASSERT_EQ(read.width(), 64);
