@@ -31,6 +31,9 @@ Designer::Designer(DesignerSetup setup) : services_(setup.services) {
     env.decimalSeparator = setup.decimalSeparator;
     env.seed = setup.seed;
     env.fontFamilies = setup.fontFamilies;
+    env.firstArgument = setup.firstArgument;
+    env.workingFolder = setup.workingFolder;
+    env.input = &recorderInput_;
     model_ = std::make_unique<MainWindow>(env);
     input_ = std::make_unique<ModelInput>(*model_, &timers_);
     commands_ = std::make_unique<DesignerCommands>(*model_, setup.printer);

@@ -22,6 +22,7 @@
 #include "gui/commands/designer_commands.h"
 #include "gui/model_input.h"
 #include "gui/qt_timers.h"
+#include "gui/recorder_input.h"
 #include "gui/services/print_dialog.h"
 #include "platform/services/services.h"
 #include "shell/main_window.h"
@@ -43,6 +44,10 @@ struct DesignerSetup {
     char decimalSeparator = '.';
     std::optional<std::uint64_t> seed;
     std::optional<std::vector<std::string>> fontFamilies;
+    // The first command-line argument: "rec" records a demonstration into
+    // "demo" in the working folder, "demo" plays it back.
+    std::string firstArgument;
+    std::filesystem::path workingFolder = std::filesystem::current_path();
     // Called with the main window once it exists: dialogs become modal over it.
     std::function<void(QWidget*)> setDialogParent;
 };
@@ -68,6 +73,7 @@ class Designer {
   private:
     Services services_;  // the model keeps a reference to it
     QtTimerFactory timers_;
+    RecorderInput recorderInput_;
     std::unique_ptr<MainWindow> model_;
     std::unique_ptr<ModelInput> input_;
     std::unique_ptr<DesignerCommands> commands_;

@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     setup.folder = QCoreApplication::applicationDirPath().toStdString();
     setup.decimalSeparator = velund::systemDecimalSeparator();
     setup.setDialogParent = [&services](QWidget* parent) { services.setParent(parent); };
+    if (argc > 1) setup.firstArgument = argv[1];
 
     velund::gui::Designer designer(setup);
     designer.onClosed = [] { QCoreApplication::quit(); };

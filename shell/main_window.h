@@ -198,7 +198,7 @@ class MainWindow {
     DemoRecorder recorder{{Timer3, Timer4, form, render, env_.services.messages,
                            [this](int editor, char32_t ch) { typeInto(editor, ch); }},
                           env_.input,
-                          env_.currentFolder / "demo"};
+                          env_.workingFolder / "demo"};
 
   private:
     // A played character reaches editor 1, 2 or 3 as if typed there.

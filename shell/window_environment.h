@@ -29,6 +29,8 @@ struct WindowEnvironment {
     ScreenSize screen;
     // Where "rusgerb.bmp" and "documentation.htm" are looked for.
     std::filesystem::path currentFolder = std::filesystem::current_path();
+    // Where the demonstration file "demo" is written and read.
+    std::filesystem::path workingFolder = std::filesystem::current_path();
     // The decimal separator of the user's locale; numbers in boxes use it.
     char decimalSeparator = '.';
     // A fixed seed for the random generator; the clock seeds it otherwise.

@@ -49,7 +49,7 @@ struct Recorder : WindowFixture {
         configure = [this](WindowEnvironment& env) {
             env.input = &input;
             env.firstArgument = argument;
-            env.currentFolder = folder.path();
+            env.workingFolder = folder.path();
         };
         window = makeWindow('.');
         window->FormCreate();
