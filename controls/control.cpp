@@ -36,6 +36,10 @@ const char* controlKindName(ControlKind kind) {
             return "timer";
         case ControlKind::RichEdit:
             return "rich-text editor";
+        case ControlKind::Notebook:
+            return "notebook";
+        case ControlKind::Form:
+            return "window";
     }
     return "control";
 }
