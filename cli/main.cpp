@@ -82,6 +82,9 @@ int main(int argc, char** argv) {
     WindowEnvironment env(services.services, timers);
     env.decimalSeparator = '.';
     env.seed = options.seed;
+    // No font list is shown here: the lists stay empty, fonts come with the
+    // texts as typed.
+    env.fontFamilies = std::vector<std::string>{};
     std::optional<MainWindow> window;
     try {
         window.emplace(env);

@@ -21,7 +21,8 @@ void Bitmap::resize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) return;
-    std::vector<Color> next(static_cast<std::size_t>(width) * height, kWhite);
+    std::vector<Color, PixelAllocator<Color>> next(static_cast<std::size_t>(width) * height,
+                                                   kWhite);
     const int w = std::min(width, width_);
     const int h = std::min(height, height_);
     for (int y = 0; y < h; ++y) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/pixels/color.h"
+#include "platform/pixels/pixel_allocator.h"
 
 namespace velund {
 
@@ -65,7 +66,7 @@ class Bitmap {
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::Rgb32;
-    std::vector<Color> data_;
+    std::vector<Color, PixelAllocator<Color>> data_;
 };
 
 }  // namespace velund

@@ -1,6 +1,7 @@
 #include "platform/pixels/png_writer.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,25 @@ struct PngWriteStruct {
     PngWriteStruct& operator=(const PngWriteStruct&) = delete;
 };
 
+// Packs one palette index a pixel into a row at 1, 2, 4 or 8 bits a pixel.
+void packIndexes(const std::vector<png_byte>& indexes, int depth, std::vector<png_byte>& row) {
+    const std::size_t n = indexes.size();
+    if (depth == 8) {
+        std::copy(indexes.begin(), indexes.end(), row.begin());
+        return;
+    }
+    const std::size_t perByte = static_cast<std::size_t>(8 / depth);
+    for (std::size_t byte = 0; byte * perByte < n; ++byte) {
+        unsigned packed = 0;
+        const std::size_t first = byte * perByte;
+        for (std::size_t k = 0; k < perByte; ++k) {
+            packed <<= depth;
+            if (first + k < n) packed |= indexes[first + k];
+        }
+        row[byte] = static_cast<png_byte>(packed);
+    }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> paperTransparency(const Bitmap& bitmap) {
@@ -111,8 +131,29 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, const PngOptions& opti
     // Count the entries; reorder the palette with the translucent ones first.
     Palette palette;
     bool indexed = true;
-    for (std::size_t i = 0; i < bitmap.pixels().size() && indexed; ++i)
-        indexed = palette.add(entryOf(bitmap.pixels()[i], alphaAt(i)));
+    {
+        const std::span<const Color> pixels = bitmap.pixels();
+        Entry last = entryOf(pixels[0], alphaAt(0));
+        indexed = palette.add(last);
+        if (hasAlpha) {
+            for (std::size_t i = 1; i < pixels.size() && indexed; ++i) {
+                const Entry e = entryOf(pixels[i], alpha[i]);
+                if (e != last) {
+                    indexed = palette.add(e);
+                    last = e;
+                }
+            }
+        } else {
+            // Opaque: compare the colours as they are, stopping only where
+            // one changes.
+            Color lastColor = pixels[0];
+            for (std::size_t i = 1; i < pixels.size() && indexed; ++i) {
+                if (pixels[i] == lastColor) continue;
+                lastColor = pixels[i];
+                indexed = palette.add(entryOf(lastColor, 255));
+            }
+        }
+    }
     std::vector<Entry> order = palette.entries();
     std::stable_partition(order.begin(), order.end(), [](Entry e) { return (e >> 24) != 255; });
     std::vector<png_byte> indexOfSlot;
@@ -152,29 +193,32 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, const PngOptions& opti
                      PNG_RESOLUTION_METER);
     }
     png_set_compression_level(s.png, 6);
+    // An indexed seal picture is long runs of one index: run-length matching
+    // finds them at a fraction of the default strategy's cost.
+    if (indexed) png_set_compression_strategy(s.png, Z_RLE);
     png_write_info(s.png, s.info);
 
     const int channels = hasAlpha ? 4 : 3;
+    std::vector<png_byte> indexes(indexed ? static_cast<std::size_t>(w) : 0);
     std::vector<png_byte> row(indexed ? (static_cast<std::size_t>(w) * depth + 7) / 8
                                       : static_cast<std::size_t>(w) * channels);
     for (int y = 0; y < h; ++y) {
         const Color* src = bitmap.row(y);
         const std::size_t base = static_cast<std::size_t>(y) * w;
         if (indexed) {
-            std::fill(row.begin(), row.end(), 0);
-            const int perByte = 8 / depth;
+            // Indexes first (runs of one colour look it up once), then packed
+            // at the bit depth, leftmost pixel in the high bits.
             Entry lastEntry = entryOf(src[0], alphaAt(base));
-            unsigned lastIndex = indexOfSlot[palette.find(lastEntry)];
+            png_byte lastIndex = indexOfSlot[palette.find(lastEntry)];
             for (int x = 0; x < w; ++x) {
                 const Entry e = entryOf(src[x], alphaAt(base + x));
                 if (e != lastEntry) {
                     lastEntry = e;
                     lastIndex = indexOfSlot[palette.find(e)];
                 }
-                const int shift = 8 - depth * (x % perByte + 1);
-                row[static_cast<std::size_t>(x / perByte)] |=
-                    static_cast<png_byte>(lastIndex << shift);
+                indexes[static_cast<std::size_t>(x)] = lastIndex;
             }
+            packIndexes(indexes, depth, row);
         } else {
             for (int x = 0; x < w; ++x) {
                 png_byte* p = &row[static_cast<std::size_t>(x) * channels];

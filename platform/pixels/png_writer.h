@@ -7,8 +7,9 @@
 //    that are not opaque first so that the tRNS chunk stays short;
 //  - anything else as 8-bit RGB, or RGBA with an alpha plane;
 //  - rows unfiltered for indexed colour and adaptively filtered for RGB,
-//    zlib level 6 with its default strategy (seal pictures are long runs of
-//    one index, which deflate takes fast and well without filters);
+//    zlib level 6; indexed rows with the run-length strategy (seal pictures
+//    are long runs of one index, which it finds at a fraction of the
+//    default strategy's cost, for files about a third larger);
 //  - a pHYs chunk with the resolution in pixels per metre when given, so
 //    that viewers and word processors show the picture at its true size.
 #pragma once
