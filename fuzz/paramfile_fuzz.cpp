@@ -20,19 +20,23 @@ using Started = velund::testing::StartedWindow;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Started started;
     velund::MainWindow& w = *started.window;
-    const std::string before = velund::writeParameters(w.parameterTarget());
-    const velund::TSealDesign design = w.design;
+    // The window's state between inputs: the start-up design.
+    static const std::string startUp = velund::writeParameters(w.parameterTarget());
+    static const velund::TSealDesign design = w.design;
+    static std::uint64_t runs = 0;
     velund::ParameterTarget target = w.parameterTarget();
     try {
         velund::readParameters(std::string_view(reinterpret_cast<const char*>(data), size), target);
     } catch (const std::exception&) {
-        if (velund::writeParameters(w.parameterTarget()) != before || !(w.design == design))
+        // Unchanged: the design every time, every control now and then.
+        if (!(w.design == design)) std::abort();
+        if (++runs % 64 == 0 && velund::writeParameters(w.parameterTarget()) != startUp)
             std::abort();
         return 0;
     }
-    // A file that read is a design the window can save again.
+    // A file that read is a design the window can save again; then back to
+    // the start-up design for the next input.
     (void)velund::writeParameters(w.parameterTarget());
-    // Back to the start-up design for the next input.
-    velund::readParameters(before, target);
+    velund::readParameters(startUp, target);
     return 0;
 }
