@@ -150,9 +150,12 @@ void addSegments(Fields& f) {
                      return segments;
                  },
                  [](const StagedValue& v, ParameterTarget& t) {
+                     // The entries the file does not hold are cleared, so a
+                     // design read is the design saved, also where unused.
                      const auto& segments = std::get<std::vector<TOutlineSegment>>(v);
-                     for (std::size_t i = 0; i < segments.size(); ++i)
-                         t.design.segments[i] = segments[i];
+                     for (std::size_t i = 0; i < t.design.segments.size(); ++i)
+                         t.design.segments[i] =
+                             i < segments.size() ? segments[i] : TOutlineSegment{};
                  }});
 }
 

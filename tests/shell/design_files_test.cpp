@@ -245,6 +245,7 @@ TEST_F(DesignFiles, NewSealRestoresTheStartUpDesignExactly) {
     kVariants[9].make(*this);   // editors in mixed fonts
     kVariants[11].make(*this);  // raster and sheet settings
     kVariants[4].make(*this);   // a polygon
+    polyline(8);                // its segments reach past the five records of the template
     ASSERT_NE(bytesOf(*window), startUp);
     ASSERT_TRUE(window->userAction([&] { window->SpeedButton41Click(); }));
     EXPECT_TRUE(bytesOf(*window) == startUp) << firstDifference(startUp, bytesOf(*window));
