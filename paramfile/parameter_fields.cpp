@@ -1,6 +1,7 @@
 #include "paramfile/parameter_fields.h"
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "controls/check_box.h"
@@ -228,7 +229,10 @@ std::string numberText(const std::string& text) {
     }
 }
 
-void addText(Fields& f, const std::string& name, bool numeric) {
+// What a box's text holds.
+enum class BoxText { Words, Number, Integer };
+
+void addText(Fields& f, const std::string& name, BoxText kind) {
     f.push_back({name, Section::C, 0,
                  [name](ByteWriter& w, const ParameterTarget& t) {
                      if (auto* box = control<EntryBox>(t, name))
@@ -238,9 +242,11 @@ void addText(Fields& f, const std::string& name, bool numeric) {
                      else
                          w.shortString("");
                  },
-                 [numeric](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+                 [kind](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
                      std::string text = r.shortString();
-                     return numeric ? numberText(text) : text;
+                     if (kind == BoxText::Number) return numberText(text);
+                     if (kind == BoxText::Integer && !text.empty()) parseInteger(text);
+                     return text;
                  },
                  [name](const StagedValue& v, ParameterTarget& t) {
                      const std::string& text = std::get<std::string>(v);
@@ -598,15 +604,23 @@ Fields buildFields() {
     for (const char* editor : {"Editor1", "Editor2", "editorc"})
         addEditor(f, editor);
 
-    addText(f, "ComboBox1", false);
-    addText(f, "fontnamec", false);
-    addText(f, "FontName", false);
-    addText(f, "Fontsizec", true);
-    addText(f, "FontSize", true);
+    addText(f, "ComboBox1", BoxText::Words);
+    addText(f, "fontnamec", BoxText::Words);
+    addText(f, "FontName", BoxText::Words);
+    addText(f, "Fontsizec", BoxText::Integer);
+    addText(f, "FontSize", BoxText::Integer);
+    // Percentages, counts, pixels and degrees are whole numbers; the star
+    // sample shows a character.
+    const std::set<int> integerLabeled = {3, 4, 6, 7, 9, 10, 11, 12};
     for (int i = 1; i <= 21; ++i)
-        addText(f, "LabeledEdit" + std::to_string(i), i != 8);
+        addText(f, "LabeledEdit" + std::to_string(i),
+                i == 8                        ? BoxText::Words
+                : integerLabeled.count(i) > 0 ? BoxText::Integer
+                                              : BoxText::Number);
+    const std::set<int> integerEdits = {5, 13, 14, 17, 18};
     for (int i = 1; i <= 18; ++i)
-        addText(f, "Edit" + std::to_string(i), true);
+        addText(f, "Edit" + std::to_string(i),
+                integerEdits.count(i) > 0 ? BoxText::Integer : BoxText::Number);
 
     for (int i = 1; i <= 14; ++i)
         addCheckBox(f, "CheckBox" + std::to_string(i));

@@ -32,7 +32,13 @@ void readParameters(std::string_view bytes, ParameterTarget& target) {
         zoom->setDown(false);
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i].apply(staged[i], target);
-    if (target.afterRead) target.afterRead();
+    if (target.afterRead) {
+        try {
+            target.afterRead();
+        } catch (const ConversionError&) {
+            // As above: a box that shows a text its handler rejects.
+        }
+    }
     d.parametersLoaded = false;
 }
 

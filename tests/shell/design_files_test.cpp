@@ -363,6 +363,19 @@ TEST_F(DesignFiles, NumbersWrittenWithTheOtherSeparatorReadAsTheSameNumbers) {
     ParameterTarget again = english->parameterTarget();
     EXPECT_THROW(readParameters(bad, again), ConversionError);
     unchanged.check();
+    // A whole-number box holds no fraction in either form.
+    for (const char* box : {"FontSize", "Edit13", "LabeledEdit7"}) {
+        SCOPED_TRACE(box);
+        std::string fraction = file;
+        const auto at = fieldSpans(file).at(box);
+        fraction.replace(at.first, at.second - at.first,
+                         std::string("\x02"
+                                     "0.",
+                                     3));
+        ParameterTarget target = english->parameterTarget();
+        EXPECT_THROW(readParameters(fraction, target), ConversionError);
+        unchanged.check();
+    }
 }
 
 TEST_F(DesignFiles, FlagsOtherThanOneReadAsFalseAndTheSecondUpDown9SlotWins) {
