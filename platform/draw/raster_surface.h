@@ -25,6 +25,10 @@ class RasterSurface final : public DrawingSurface {
               Color color) override {
         engine.draw(*target_, font, x, y, text, color);
     }
+    void cluster(FontEngine& engine, const LogFont& font, int x, int y, const GlyphCluster& cluster,
+                 Color color) override {
+        engine.draw(*target_, font, x, y, cluster, color);
+    }
     void picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,
                  Color color) override;
 

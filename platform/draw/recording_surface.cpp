@@ -78,7 +78,15 @@ void RecordingSurface::polygon(std::span<const Point> points, Color color) {
 
 void RecordingSurface::text(FontEngine& engine, const LogFont& font, int x, int y,
                             std::u32string_view text, Color color) {
-    Path outline = engine.outline(font, x, y, text);
+    addText(engine.outline(font, x, y, text), color);
+}
+
+void RecordingSurface::cluster(FontEngine& engine, const LogFont& font, int x, int y,
+                               const GlyphCluster& cluster, Color color) {
+    addText(engine.outline(font, x, y, cluster), color);
+}
+
+void RecordingSurface::addText(Path outline, Color color) {
     if (outline.empty()) return;
     shapeFor(Kind::Text, color, FillRule::NonZero).path.append(outline);
 }

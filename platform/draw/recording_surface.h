@@ -7,7 +7,8 @@
 //  - fill: the paper's colour; everything recorded before is dropped;
 //  - ellipse: the ellipse inscribed in the box, as four cubic quarters;
 //  - polygon: the polygon through the points, alternate rule;
-//  - text: the glyphs' outlines (FontEngine::outline), nonzero rule;
+//  - text and cluster: the glyphs' outlines (FontEngine::outline), nonzero
+//    rule;
 //  - picture: the art's paths scaled onto the box when it has them, else
 //    the bitmap's ink traced (trace.h), even-odd, scaled onto the box.
 // The raster's one-pixel borders of polygons and ellipses have no vector
@@ -47,6 +48,8 @@ class RecordingSurface final : public DrawingSurface {
     void polygon(std::span<const Point> points, Color color) override;
     void text(FontEngine& engine, const LogFont& font, int x, int y, std::u32string_view text,
               Color color) override;
+    void cluster(FontEngine& engine, const LogFont& font, int x, int y, const GlyphCluster& cluster,
+                 Color color) override;
     void picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,
                  Color color) override;
 
@@ -57,6 +60,7 @@ class RecordingSurface final : public DrawingSurface {
     enum class Kind { Convex, Text, Other };
     // The shape a new piece of `kind` and colour joins.
     RecordedShape& shapeFor(Kind kind, Color color, FillRule rule);
+    void addText(Path outline, Color color);
 
     int width_, height_;
     Color paper_ = kWhite;

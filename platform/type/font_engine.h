@@ -35,6 +35,13 @@
 // face lacks is drawn from the face fontconfig prefers among those that have
 // it, or as the face's missing-glyph box when none has it.
 //
+// Shaped text: shape() sets a run of characters in one direction with
+// HarfBuzz (text_shaper.h) over the same faces; the clusters it returns are
+// measured, drawn and outlined like a one-character text, their glyphs placed
+// at HarfBuzz's positions (font units times em / unitsPerEm, stretched by the
+// width field like advances) instead of at rounded advances, unhinted
+// positions for hinted glyphs. A cluster's width is its advance rounded once.
+//
 // Not thread-safe: an engine and everything it caches belong to one thread.
 // The shared instance() is the render thread's.
 #pragma once
@@ -42,10 +49,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/pixels/bitmap.h"
 #include "platform/pixels/color.h"
 #include "platform/pixels/path.h"
+#include "platform/type/glyph_cluster.h"
 
 namespace velund {
 
@@ -78,6 +87,13 @@ struct FontMetrics {
     int ascent = 0;         // cell top to baseline
     int descent = 0;        // baseline to cell bottom
     double widthScale = 1;  // horizontal stretch from the width field
+};
+
+// One cluster of a shaped run: the characters text[begin, end) it stands for.
+struct ShapedCluster {
+    std::size_t begin = 0, end = 0;
+    GlyphCluster cluster;
+    friend bool operator==(const ShapedCluster&, const ShapedCluster&) = default;
 };
 
 // The face and glyph a character is drawn with.
@@ -119,6 +135,32 @@ class FontEngine {
 
     // The code point drawn for a character of the text (see above); U+F0xx
     // for a byte drawn through a real symbol face.
+    // The same for a shaped cluster: the width of its advances, the cell
+    // height of `font`; its glyphs drawn from the cluster's face at the em,
+    // stretch, style and turn of `font`, with its underline and strike-out.
+    TextExtent measure(const LogFont& font, const GlyphCluster& cluster);
+    void draw(Bitmap& target, const LogFont& font, int x, int y, const GlyphCluster& cluster,
+              Color color);
+    Path outline(const LogFont& font, int x, int y, const GlyphCluster& cluster);
+
+    // Shapes text[begin, end), characters as drawn (drawnCodePoint), set in
+    // `font`'s name and style, all in one direction, the rest of `text` being
+    // context; `plain` turns kerning and ligatures off. Clusters in logical
+    // order covering the range, or none when the font has no face, the font
+    // is a symbol font, or HarfBuzz fails.
+    std::vector<ShapedCluster> shape(const LogFont& font, std::u32string_view text,
+                                     std::size_t begin, std::size_t end, bool rightToLeft,
+                                     bool plain);
+    // Whether `font` reads bytes through a symbol font (see above); its text
+    // is never shaped.
+    bool symbolic(const LogFont& font);
+
+    // Shaping on (the default): the text layouts shape what needs it. Off:
+    // they lay every line one character at a time in logical order, as they
+    // did before shaping existed (the tests compare the two).
+    void setShaping(bool on) { shaping_ = on; }
+    bool shaping() const { return shaping_; }
+
     char32_t drawnCodePoint(const LogFont& font, char32_t ch);
     GlyphSource glyphSource(const LogFont& font, char32_t ch);
     FontMetrics metrics(const LogFont& font);
@@ -126,6 +168,7 @@ class FontEngine {
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    bool shaping_ = true;
 };
 
 }  // namespace velund

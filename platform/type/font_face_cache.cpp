@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velund {
 
@@ -53,7 +54,8 @@ FaceMetrics readMetrics(FT_Face face) {
 
 }  // namespace
 
-FontFace::FontFace(FT_Face face) : face_(face), metrics_(readMetrics(face)) {
+FontFace::FontFace(FT_Face face, std::string file, int index)
+    : face_(face), file_(std::move(file)), index_(index), metrics_(readMetrics(face)) {
     if (face->family_name != nullptr) family_ = face->family_name;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     bold_ = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0 ||
@@ -148,7 +150,7 @@ FontFace* FaceCache::open(const std::string& file, int index) {
     FT_Face face = nullptr;
     if (library_ != nullptr && FT_New_Face(library_, file.c_str(), index, &face) == 0) {
         if (FT_IS_SCALABLE(face))
-            entry = std::make_unique<FontFace>(face);
+            entry = std::make_unique<FontFace>(face, file, index);
         else
             FT_Done_Face(face);
     }

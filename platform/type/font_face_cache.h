@@ -36,13 +36,15 @@ inline constexpr FT_Int32 kGlyphLoadFlags = FT_LOAD_TARGET_MONO | FT_LOAD_NO_BIT
 
 class FontFace {
   public:
-    // Takes ownership of `face`.
-    explicit FontFace(FT_Face face);
+    // Takes ownership of `face`, opened from `file` at `index`.
+    FontFace(FT_Face face, std::string file, int index);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
     FT_Face ft() const { return face_; }
+    const std::string& file() const { return file_; }
+    int index() const { return index_; }
     const FaceMetrics& metrics() const { return metrics_; }
     const std::string& family() const { return family_; }
     bool bold() const { return bold_; }
@@ -71,6 +73,8 @@ class FontFace {
     void dropSizes();
 
     FT_Face face_;
+    std::string file_;
+    int index_ = 0;
     FaceMetrics metrics_;
     std::string family_;
     bool bold_ = false;

@@ -115,4 +115,24 @@ GlyphRef FontResolver::glyph(ResolvedFont& font, char32_t ch) {
     return ref;
 }
 
+FontFace* FontResolver::faceFor(ResolvedFont& font, std::u32string_view chars) {
+    if (chars.empty() || font.primary == nullptr) return font.primary;
+    if (chars.size() == 1) return glyph(font, chars.front()).face;
+    auto hasAll = [&](FontFace& face) {
+        for (char32_t ch : chars)
+            if (face.glyphIndex(ch) == 0) return false;
+        return true;
+    };
+    if (hasAll(*font.primary)) return font.primary;
+    if (!font.faceSymbol) {
+        for (int i = 0; i < font.candidates.size(); ++i) {
+            if (!font.candidates.covers(i, chars.front())) continue;
+            FontFace* face = faces_.open(font.candidates.file(i), font.candidates.index(i));
+            if (face == nullptr || face == font.primary || face->symbolOnly()) continue;
+            if (hasAll(*face)) return face;
+        }
+    }
+    return glyph(font, chars.front()).face;
+}
+
 }  // namespace velund

@@ -47,6 +47,12 @@ class FontResolver {
     // no primary face.
     GlyphRef glyph(ResolvedFont& font, char32_t ch);
 
+    // The face that draws all of `chars` (a character with the marks after
+    // it) together: the primary face when it has them all, else the first
+    // face of the fallback order that has them all, else the face that draws
+    // the first character. Null only when `font` has no primary face.
+    FontFace* faceFor(ResolvedFont& font, std::u32string_view chars);
+
   private:
     std::unique_ptr<ResolvedFont> build(std::string_view name, bool bold, bool italic,
                                         bool symbolCharset);
