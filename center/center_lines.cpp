@@ -12,7 +12,8 @@
 namespace velund {
 
 std::vector<std::vector<TGlyphRecord>> centerGlyphLines(const RichTextDocument& text,
-                                                        const TSealDesign& design) {
+                                                        const TSealDesign& design,
+                                                        FontEngine& engine) {
     std::size_t count = text.lineCount();
     // A line break at the very end starts no further line.
     if (count > 1 && !text.empty() && text.text().back() == U'\n') --count;
@@ -21,27 +22,9 @@ std::vector<std::vector<TGlyphRecord>> centerGlyphLines(const RichTextDocument& 
     for (std::size_t i = 0; i < count; ++i) {
         const int lineNumber = static_cast<int>(std::min<std::size_t>(i + 1, kRowCount));
         const int starKind = design.rows[lineNumber].starKind;
-        std::vector<TGlyphRecord>& glyphs = lines[i];
-        for (const RichChar& rc : text.line(i)) {
-            TGlyphRecord g;
-            g.fontName = glyphFontName(rc.format.fontName);
-            g.ch = rc.ch;
-            g.charset = rc.format.charset;
-            g.underline = rc.format.underline;
-            g.strikeOut = rc.format.strikeOut;
-            g.bold = rc.format.bold;
-            g.italic = rc.format.italic;
-            g.color = rc.format.color;
-            g.sizeMm = rc.format.sizePt * design.centerMmPerPt;
-            if (g.ch == kStarSeparator) {
-                g.fontName = starOf(starKind).fontName;
-                g.ch = starCharacter(starKind);
-                g.charset = kDefaultCharset;
-            }
-            glyphs.push_back(std::move(g));
-        }
+        lines[i] = lineUnits(text.line(i), starKind, design.centerMmPerPt, engine);
         // An empty line stands as one tiny space.
-        if (glyphs.empty()) glyphs.push_back(placeholderGlyph());
+        if (lines[i].empty()) lines[i].push_back(placeholderGlyph());
     }
     return lines;
 }
@@ -54,6 +37,7 @@ class PainterGlyphOps final : public CenterGlyphOps {
     double getcharl(const TGlyphRecord& glyph, int sidePx, int widthPct, int heightPct) override {
         return painter_.getcharl(glyph, sidePx, widthPct, heightPct);
     }
+    FontEngine& engine() override { return painter_.engine(); }
     void putchar(const TGlyphRecord& glyph, const GlyphPainter::Placement& at,
                  DrawingSurface& target) override {
         painter_.putchar(glyph, at, target);
@@ -76,7 +60,7 @@ void putcenlines(RenderContext& ctx, const RichTextDocument& text, DrawingSurfac
                  CenterGlyphOps& glyphs) {
     const TSealDesign& d = ctx.design;
     const TRenderState& r = ctx.render;
-    const std::vector<std::vector<TGlyphRecord>> lines = centerGlyphLines(text, d);
+    const std::vector<std::vector<TGlyphRecord>> lines = centerGlyphLines(text, d, glyphs.engine());
     const double heightScale = d.centerCharHeightPct / 100.0;
 
     std::vector<double> heights;
@@ -110,15 +94,24 @@ void putcenlines(RenderContext& ctx, const RichTextDocument& text, DrawingSurfac
                 glyphs.getcharl(g, r.sidePx, d.centerCharWidthPct, d.centerCharHeightPct));
             width += advances.back();
         }
-        width += static_cast<double>(line.size() - 1) * d.centerCharGapMm;
+        std::size_t gaps = line.size() - 1;
+        for (std::size_t k = 1; k < line.size(); ++k)
+            if (line[k].joinedToPrevious) --gaps;
+        width += static_cast<double>(gaps) * d.centerCharGapMm;
+        // Joined units overlap by a pixel, so rounding opens no crack.
+        const double overlap = r.sidePx > 0 ? static_cast<double>(d.sizeMm) / r.sidePx : 0;
+        width -= static_cast<double>(line.size() - 1 - gaps) * overlap;
 
         at.y = mmtop(d, r.sidePx, y - blockH / 2) + r.centerYPx;
+        at.subY = mmtopFraction(d, r.sidePx, y - blockH / 2);
         double x = 0;
         for (std::size_t k = 0; k < line.size(); ++k) {
             x += advances[k] / 2;
             at.x = mmtop(d, r.sidePx, x - width / 2) + r.centerXPx;
+            at.subX = mmtopFraction(d, r.sidePx, x - width / 2);
             glyphs.putchar(line[k], at, target);
-            x += advances[k] / 2 + d.centerCharGapMm;
+            const bool joined = k + 1 < line.size() && line[k + 1].joinedToPrevious;
+            x += advances[k] / 2 + (joined ? -overlap : d.centerCharGapMm);
         }
         y += d.centerLineGapMm;
     }

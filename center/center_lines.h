@@ -7,14 +7,17 @@
 //     further line. Each character becomes a glyph record in its own font,
 //     style, charset and colour, sized points × centerMmPerPt; a '*' is the
 //     star of edge row N's star kind for centre line N (row 50's kind for
-//     lines past 50). A line without characters, and so an empty document,
-//     gets one "Arial" space 0.00001 mm high, so it adds almost nothing but
-//     its line gaps.
+//     lines past 50). The records become the units placed, in visual order
+//     (edgetext/glyph_units.h: shaped clusters for right-to-left and complex
+//     text). A line without characters, and so an empty document, gets one
+//     "Arial" space 0.00001 mm high, so it adds almost nothing but its line
+//     gaps.
 //  2. line height h_i: the largest glyph size of the line; block height
 //     H = heightPct / 100 × (h_1 + ... + h_n + (n − 1) × centerLineGapMm).
 //  3. line i: y += heightPct / 100 × h_i (y is the line's bottom, from 0);
 //     its width W = the glyph advances (getcharl) plus centerCharGapMm between
-//     them; glyph k is drawn by putchar with its bottom centre (anchor 0) at
+//     them (before a unit joined to the one before it none, and the two
+//     overlap by a pixel); glyph k is drawn by putchar with its bottom centre (anchor 0) at
 //     angle 0 at X = mmtop(x − W / 2) + centerXPx, Y = mmtop(y − H / 2) +
 //     centerYPx, where x is the middle of its advance from the line's start;
 //     then y += centerLineGapMm.
@@ -37,8 +40,9 @@
 namespace velund {
 
 // The glyph records of the centre lines, line 1 first (step 1 above).
-std::vector<std::vector<TGlyphRecord>> centerGlyphLines(const RichTextDocument& text,
-                                                        const TSealDesign& design);
+std::vector<std::vector<TGlyphRecord>> centerGlyphLines(
+    const RichTextDocument& text, const TSealDesign& design,
+    FontEngine& engine = FontEngine::instance());
 
 // What the centre text needs of the glyph layer; GlyphPainter in a render.
 class CenterGlyphOps {
@@ -47,6 +51,8 @@ class CenterGlyphOps {
     virtual double getcharl(const TGlyphRecord& glyph, int sidePx, int widthPct, int heightPct) = 0;
     virtual void putchar(const TGlyphRecord& glyph, const GlyphPainter::Placement& at,
                          DrawingSurface& target) = 0;
+    // The engine that shapes the lines.
+    virtual FontEngine& engine() { return FontEngine::instance(); }
 };
 
 // Lays out and draws the centre lines of `text` onto `target` with `glyphs`.

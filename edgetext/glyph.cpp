@@ -52,19 +52,28 @@ LogFont GlyphPainter::measuringFont(const std::string& name, int charset, bool b
     return f;
 }
 
+GlyphPainter::Ink GlyphPainter::inkOf(const TGlyphRecord& glyph) {
+    if (glyph.cluster) return {{}, &*glyph.cluster};
+    return {std::u32string_view(&glyph.ch, 1), nullptr};
+}
+
+TextExtent GlyphPainter::measure(const LogFont& font, const Ink& ink) {
+    return ink.cluster != nullptr ? engine_.measure(font, *ink.cluster)
+                                  : engine_.measure(font, ink.text);
+}
+
 double GlyphPainter::getcharl(const TGlyphRecord& glyph, int /*sidePx*/, int widthPct,
                               int /*heightPct*/) {
     const LogFont f = measuringFont(glyph.fontName, glyph.charset, glyph.bold, glyph.italic,
                                     glyph.underline, glyph.strikeOut);
-    const char32_t text[1] = {glyph.ch};
-    const TextExtent e = engine_.measure(f, std::u32string_view(text, 1));
+    const TextExtent e = measure(f, inkOf(glyph));
     if (e.height <= 0) return 0;
     return static_cast<double>(e.width) * glyph.sizeMm / e.height * widthPct / 100.0;
 }
 
-void GlyphPainter::rottext(DrawingSurface& target, const LogFont& measuring, int x, int y,
-                           int escapement, std::u32string_view text, bool avoidAxes,
-                           const Cell& cell, Color color) {
+void GlyphPainter::rottext(DrawingSurface& target, const LogFont& measuring, double x, double y,
+                           int escapement, const Ink& ink, bool avoidAxes, const Cell& cell,
+                           Color color) {
     LogFont f = measuring;
     f.width = 0;
     if (avoidAxes) escapement = offTheAxes(escapement);
@@ -74,14 +83,17 @@ void GlyphPainter::rottext(DrawingSurface& target, const LogFont& measuring, int
     // default size to the font engine).
     if (cell.h0 <= 0 || cell.h <= 0 || cell.w <= 0) return;
 
-    const int w0 = engine_.measure(f, text).width;  // natural width at height H0
+    const int w0 = measure(f, ink).width;  // natural width at height H0
     f.width = w0;
-    int w1 = engine_.measure(f, text).width;  // width drawn with the field set to w0
+    int w1 = measure(f, ink).width;  // width drawn with the field set to w0
     if (w1 == 0) w1 = 1;
     f.height = cell.h;
     f.width = clampToInt(divTrunc(static_cast<long long>(cell.w) * w0, w1));
     if (f.width == 0) return;  // 0 would mean the natural width
-    target.text(engine_, f, x, y, text, color);
+    if (ink.cluster != nullptr)
+        target.cluster(engine_, f, x, y, *ink.cluster, color);
+    else
+        target.text(engine_, f, static_cast<int>(x), static_cast<int>(y), ink.text, color);
 }
 
 void GlyphPainter::getshift(const TGlyphRecord& glyph) {
@@ -102,7 +114,7 @@ void GlyphPainter::getshift(const TGlyphRecord& glyph) {
 
     auto firstBlackRow = [&](int escapement) {
         scratch.fill(kWhite);
-        rottext(scratchSurface, f, 0, 0, escapement, zero, false, cell, kBlack);
+        rottext(scratchSurface, f, 0, 0, escapement, Ink{zero}, false, cell, kBlack);
         const int column = th / 2;
         for (int y = 0; y < th; ++y) {
             if (scratch.pixel(column, y) == kBlack) return y;
@@ -112,6 +124,28 @@ void GlyphPainter::getshift(const TGlyphRecord& glyph) {
     const int d1 = firstBlackRow(-1);
     const int d2 = firstBlackRow(0);
     render_.baselineShift = static_cast<double>(std::abs(d1 - d2)) / th;
+}
+
+double GlyphPainter::baselineOffsetMm(const TGlyphRecord& glyph, int anchor, bool reversed,
+                                      int heightPct) {
+    const FontMetrics m = engine_.metrics(measuringFont(glyph.fontName, glyph.charset, glyph.bold,
+                                                        glyph.italic, false, false));
+    if (m.cellHeight <= 0) return 0;
+    const double h = glyph.sizeMm * heightPct / 100;
+    const double ascent = h * m.ascent / m.cellHeight;  // cell top to baseline
+    if (reversed && anchor == kAnchorBottomCentre) {
+        anchor = kAnchorTopCentre;
+    } else if (reversed && anchor == kAnchorTopCentre) {
+        anchor = kAnchorBottomCentre;
+    }
+    switch (anchor) {
+        case kAnchorBottomCentre:
+            return h - ascent;
+        case kAnchorCentre:
+            return h / 2 - ascent;
+        default:
+            return -ascent;  // the anchor on the cell's top
+    }
 }
 
 void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Bitmap& target) {
@@ -140,9 +174,8 @@ void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Drawi
 
     const LogFont measuring = measuringFont(glyph.fontName, glyph.charset, glyph.bold, glyph.italic,
                                             glyph.underline, glyph.strikeOut);
-    const char32_t text[1] = {glyph.ch};
-    const std::u32string_view ch(text, 1);
-    const TextExtent natural = engine_.measure(measuring, ch);
+    const Ink ink = inkOf(glyph);
+    const TextExtent natural = measure(measuring, ink);
     if (natural.height <= 0 || design_.sizeMm == 0) return;
 
     // Pixel size of the cell.
@@ -158,30 +191,41 @@ void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Drawi
     cell.h = clampToInt(divTrunc(h0 * at.heightPct, 100));
     const double H = cell.h, W = cell.w;
 
-    // From the anchor to the top-left corner of the cell.
-    long long dx = 0, dy = 0;
+    // From the anchor to the top-left corner of the cell: each coordinate
+    // rounded for a character, exact for a shaped cluster.
+    double u = 0, v = 0;  // dx = round(u), dy = -round(v)
     switch (anchor) {
         case kAnchorBottomCentre:
-            dx = roundHalfEven(std::cos(angle + kPi / 2) * H - std::cos(angle) * W / 2);
-            dy = -roundHalfEven(std::sin(angle + kPi / 2) * H - std::sin(angle) * W / 2);
+            u = std::cos(angle + kPi / 2) * H - std::cos(angle) * W / 2;
+            v = std::sin(angle + kPi / 2) * H - std::sin(angle) * W / 2;
             break;
         case kAnchorTopCentre:
-            dx = -roundHalfEven(std::cos(angle) * W / 2);
-            dy = roundHalfEven(std::sin(angle) * W / 2);
+            u = -(std::cos(angle) * W / 2);
+            v = -(std::sin(angle) * W / 2);
             break;
         case kAnchorCentre:
-            dx = roundHalfEven(std::cos(angle + kPi / 2) * H / 2 - std::cos(angle) * W / 2);
-            dy = -roundHalfEven(std::sin(angle + kPi / 2) * H / 2 - std::sin(angle) * W / 2);
+            u = std::cos(angle + kPi / 2) * H / 2 - std::cos(angle) * W / 2;
+            v = std::sin(angle + kPi / 2) * H / 2 - std::sin(angle) * W / 2;
             break;
         default:
             break;  // the anchor is the top-left corner
     }
+    const long long dx = roundHalfEven(u);
+    const long long dy = -roundHalfEven(v);
     if (at.inverse) color = kWhite;
 
-    const long long shiftX = roundHalfEven(std::cos(angle + kPi / 2) * H * render_.baselineShift);
-    const long long shiftY = roundHalfEven(std::sin(angle + kPi / 2) * H * render_.baselineShift);
+    const double liftX = std::cos(angle + kPi / 2) * H * render_.baselineShift;
+    const double liftY = std::sin(angle + kPi / 2) * H * render_.baselineShift;
+    const int escapement = glyphEscapement(at.angle, at.reversed);
+    if (ink.cluster != nullptr) {
+        rottext(target, measuring, at.x + at.subX + u + liftX, at.y + at.subY - v - liftY,
+                escapement, ink, true, cell, color);
+        return;
+    }
+    const long long shiftX = roundHalfEven(liftX);
+    const long long shiftY = roundHalfEven(liftY);
     rottext(target, measuring, clampToInt(at.x + dx + shiftX), clampToInt(at.y + dy - shiftY),
-            glyphEscapement(at.angle, at.reversed), ch, true, cell, color);
+            escapement, ink, true, cell, color);
 }
 
 }  // namespace velund

@@ -1,6 +1,10 @@
 // Single characters of the seal: measured with `getcharl`, drawn with
 // `putchar` at any angle, width and height percentage, in their own font,
 // style, charset and colour, straight onto the target without anti-aliasing.
+// A glyph record can also stand for a shaped cluster (a letter with its
+// marks, a ligature, a joined Arabic letter, an Indic syllable: see
+// glyph_units.h); it is measured and drawn the same way, as one piece, its
+// glyphs turned together about the same reference point.
 //
 // The measuring font is set to 1000 points once and only its name, style and
 // charset change from character to character; measuring at that size makes
@@ -19,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/render_state.h"
@@ -40,6 +45,13 @@ struct TGlyphRecord {
     bool italic = false;
     double sizeMm = 0;  // nominal height: points x millimetres per point
     Color color = 0;    // 0 = ink colour
+    // A shaped cluster: drawn from these glyphs instead of `ch`, which is then
+    // the first character the cluster stands for. Empty for a character drawn
+    // on its own.
+    std::optional<GlyphCluster> cluster;
+    // The glyph touches the one before it in its line (cursive joining, a
+    // headline): the layouts put no spacing between the two.
+    bool joinedToPrevious = false;
 
     friend bool operator==(const TGlyphRecord&, const TGlyphRecord&) = default;
 };
@@ -66,6 +78,8 @@ class GlyphPainter {
                  FontEngine& engine = FontEngine::instance())
         : design_(design), render_(render), engine_(engine) {}
 
+    FontEngine& engine() const { return engine_; }
+
     // Advance of the character in millimetres at the given width percentage.
     // sidePx and heightPct do not change the advance.
     double getcharl(const TGlyphRecord& glyph, int sidePx, int widthPct, int heightPct);
@@ -76,12 +90,20 @@ class GlyphPainter {
         int widthPct = 100;
         int heightPct = 100;
         int x = 0, y = 0;       // pixels
+        // Where the anchor lies exactly: (x + subX, y + subY). A shaped
+        // cluster is drawn there, a character at (x, y).
+        double subX = 0, subY = 0;
         bool reversed = false;  // lower-row character: turned half a circle
         bool inverse = false;   // drawn white, on an ink band
         int sidePx = 0;
     };
     void putchar(const TGlyphRecord& glyph, const Placement& at, DrawingSurface& target);
     void putchar(const TGlyphRecord& glyph, const Placement& at, Bitmap& target);
+
+    // How far the glyph's baseline lies from the anchor point putchar puts
+    // it at, in millimetres along the glyph's upward direction (turned with
+    // a reversed glyph); the baseline calibration left out.
+    double baselineOffsetMm(const TGlyphRecord& glyph, int anchor, bool reversed, int heightPct);
 
     // How many baseline calibrations have run (for diagnostics and tests).
     int calibrationCount() const { return calibrations_; }
@@ -90,10 +112,18 @@ class GlyphPainter {
     struct Cell {
         int h0 = 0, h = 0, w = 0;
     };
+    // What rottext draws: characters, or a shaped cluster.
+    struct Ink {
+        std::u32string_view text;
+        const GlyphCluster* cluster = nullptr;
+    };
+    static Ink inkOf(const TGlyphRecord& glyph);
+    TextExtent measure(const LogFont& font, const Ink& ink);
     LogFont measuringFont(const std::string& name, int charset, bool bold, bool italic,
                           bool underline, bool strikeOut) const;
-    void rottext(DrawingSurface& target, const LogFont& measuring, int x, int y, int escapement,
-                 std::u32string_view text, bool avoidAxes, const Cell& cell, Color color);
+    void rottext(DrawingSurface& target, const LogFont& measuring, double x, double y,
+                 int escapement,
+                 const Ink& ink, bool avoidAxes, const Cell& cell, Color color);
     void getshift(const TGlyphRecord& glyph);
 
     const TSealDesign& design_;

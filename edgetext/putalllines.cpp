@@ -22,8 +22,9 @@ void putalllines(EdgeLayout& layout, const TSealTexts& texts) {
         if (render.depthMm > render.depthLimitMm) return;
 
         const auto line = static_cast<std::size_t>(r - 1);
-        layout.upperGlyphs = lineGlyphs(texts.upperRows, line, row.starKind, d.edgeMmPerPt);
-        layout.lowerGlyphs = lineGlyphs(texts.lowerRows, line, row.starKind, d.edgeMmPerPt);
+        FontEngine& engine = layout.painter.engine();
+        layout.upperGlyphs = lineGlyphs(texts.upperRows, line, row.starKind, d.edgeMmPerPt, engine);
+        layout.lowerGlyphs = lineGlyphs(texts.lowerRows, line, row.starKind, d.edgeMmPerPt, engine);
         if (layout.upperGlyphs.empty() && layout.lowerGlyphs.empty())
             layout.upperGlyphs.push_back(placeholderGlyph());
 

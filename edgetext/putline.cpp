@@ -1,5 +1,8 @@
 #include "edgetext/putline.h"
 
+#include "edgetext/joined_spacing.h"
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -58,11 +61,30 @@ void putline(EdgeLayout& layout, int sidePx, bool fillFromStart, int position, b
     // add up to a length.
     double total = natural - static_cast<double>(n - 1) * gap;  // Ls
     std::vector<double>& share = advance;
-    if (!(total > 0) || !std::isfinite(total)) {
+    const bool equalShares = !(total > 0) || !std::isfinite(total);
+    if (equalShares) {
         share.assign(n, 1.0);
         total = static_cast<double>(n);
     }
     const double span = static_cast<double>(end - start);
+    // Joined glyphs (cursive scripts, headlines) keep touching
+    // (joined_spacing.h).
+    std::vector<double> centres;
+    const bool anyJoined = std::any_of(glyphs.begin() + 1, glyphs.end(),
+                                       [](const TGlyphRecord& g) { return g.joinedToPrevious; });
+    if (anyJoined && !equalShares && d.sizeMm > 0 && sidePx > 0) {
+        JoinedLine joined;
+        joined.advanceMm = share;
+        joined.reversed = layout.reversedLine;
+        joined.overlapMm = static_cast<double>(d.sizeMm) / sidePx;  // a pixel
+        for (std::size_t k = 0; k < n; ++k) {
+            joined.joined.push_back(k > 0 && glyphs[k].joinedToPrevious);
+            joined.space.push_back(glyphs[k].ch == U' ');  // as the split by sides cuts
+            joined.baselineMm.push_back(layout.painter.baselineOffsetMm(
+                glyphs[k], position, layout.reversedLine, heightPct));
+        }
+        centres = joinedCentres(joined, layout.path, start, end, fillFromStart);
+    }
 
     const int row = layout.rowNumber;
     const long long shiftPct = d.rows.validIndex(row) ? d.rows[row].shiftPct : 0;
@@ -71,9 +93,17 @@ void putline(EdgeLayout& layout, int sidePx, bool fillFromStart, int position, b
     double pos = fillFromStart ? 0 : -share[0] / 2;
     for (std::size_t k = 0; k < n; ++k) {
         layout.ctx.progress.step();
-        long long i = pathIndexOf((share[k] / 2 + pos) * span / total, N) + start;
-        i = wrapPathIndex(i + shift, N);
-        const PathPoint& p = layout.path.points[static_cast<std::size_t>(i)];
+        long long i = 0;
+        PathPoint p;
+        if (centres.empty()) {
+            i = pathIndexOf((share[k] / 2 + pos) * span / total, N) + start;
+            i = wrapPathIndex(i + shift, N);
+            p = layout.path.points[static_cast<std::size_t>(i)];
+        } else {
+            const double exact = centres[k] + static_cast<double>(shift);
+            i = wrapPathIndex(pathIndexOf(exact, N), N);
+            p = pointBetween(layout.path, exact);
+        }
 
         GlyphPainter::Placement at;
         at.anchor = position;
@@ -82,6 +112,8 @@ void putline(EdgeLayout& layout, int sidePx, bool fillFromStart, int position, b
         at.heightPct = heightPct;
         at.x = mmtop(d, sidePx, p.x) + r.centerXPx;
         at.y = mmtop(d, sidePx, p.y) + r.centerYPx;
+        at.subX = mmtopFraction(d, sidePx, p.x);
+        at.subY = mmtopFraction(d, sidePx, p.y);
         at.reversed = layout.reversedLine;
         at.inverse = inversion;
         at.sidePx = sidePx;

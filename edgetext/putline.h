@@ -14,10 +14,10 @@
 // character interval between them. Then the row's shift moves every character
 // forward by shiftPct percent of the path's points.
 //
-// Degenerate input stays drawable: an empty path lays nothing, a path of one
-// point (N = 0) puts every character on it, a line whose advances do not sum
-// to a positive length shares the stretch equally, and a path of no length
-// is not stretched.
+// Units that touch the one before them (TGlyphRecord::joinedToPrevious:
+// joined Arabic letters, the syllables of a Devanagari word) keep touching:
+// such a line is laid by joined_spacing.h. A line without joined units is
+// laid by the rule above.
 #pragma once
 
 #include "edgetext/edge_layout.h"

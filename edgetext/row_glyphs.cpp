@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "edgetext/glyph_units.h"
 #include "edgetext/stars.h"
 #include "model/seal_design.h"
 
@@ -37,16 +38,25 @@ TGlyphRecord edgeGlyph(const RichChar& c, int starKind, double mmPerPt) {
     return g;
 }
 
-std::vector<TGlyphRecord> lineGlyphs(const RichTextDocument& doc, std::size_t line, int starKind,
-                                     double mmPerPt) {
+std::vector<TGlyphRecord> lineUnits(std::span<const RichChar> chars, int starKind, double mmPerPt,
+                                    FontEngine& engine) {
     std::vector<TGlyphRecord> glyphs;
-    if (line >= documentRowLines(doc)) return glyphs;
+    std::vector<bool> alone;
+    glyphs.reserve(chars.size());
+    alone.reserve(chars.size());
+    for (const RichChar& c : chars) {
+        glyphs.push_back(edgeGlyph(c, starKind, mmPerPt));
+        alone.push_back(c.ch == kStarSeparator);
+    }
+    return glyphUnits(std::move(glyphs), alone, engine);
+}
+
+std::vector<TGlyphRecord> lineGlyphs(const RichTextDocument& doc, std::size_t line, int starKind,
+                                     double mmPerPt, FontEngine& engine) {
+    if (line >= documentRowLines(doc)) return {};
     const std::vector<RichChar> chars = doc.line(line);
     const std::size_t n = std::min(chars.size(), static_cast<std::size_t>(kMaxLineGlyphs));
-    glyphs.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        glyphs.push_back(edgeGlyph(chars[i], starKind, mmPerPt));
-    return glyphs;
+    return lineUnits(std::span<const RichChar>(chars.data(), n), starKind, mmPerPt, engine);
 }
 
 std::size_t documentRowLines(const RichTextDocument& doc) {

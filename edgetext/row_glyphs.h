@@ -7,10 +7,13 @@
 // row; an empty document holds none. The rows laid are those of the longer
 // document, at least one (an empty row then stands for both empty editors)
 // and at most kRowCount: lines after the fiftieth have no row settings and are
-// not laid. A line keeps its first kMaxLineGlyphs characters.
+// not laid. A line keeps its first kMaxLineGlyphs characters, which become the
+// units the layout places (glyph_units.h: one per character, or shaped
+// clusters in visual order).
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "edgetext/glyph.h"
@@ -33,10 +36,15 @@ TGlyphRecord placeholderGlyph();
 // size, style and colour of the '*'.
 TGlyphRecord edgeGlyph(const RichChar& c, int starKind, double mmPerPt);
 
-// The glyphs of line `line` (0-based) of a document, at most kMaxLineGlyphs;
-// empty for a line the document does not have.
+// The units of a line of characters (edgeGlyph for each, then glyphUnits,
+// the stars standing alone).
+std::vector<TGlyphRecord> lineUnits(std::span<const RichChar> chars, int starKind, double mmPerPt,
+                                    FontEngine& engine);
+
+// The units of line `line` (0-based) of a document, from at most
+// kMaxLineGlyphs characters; empty for a line the document does not have.
 std::vector<TGlyphRecord> lineGlyphs(const RichTextDocument& doc, std::size_t line, int starKind,
-                                     double mmPerPt);
+                                     double mmPerPt, FontEngine& engine = FontEngine::instance());
 
 // Row lines a document holds (see above).
 std::size_t documentRowLines(const RichTextDocument& doc);

@@ -31,6 +31,13 @@ int mmtop(const TSealDesign& design, int px, double mm) {
     return clampedRound(static_cast<double>(px) * mm / design.sizeMm);
 }
 
+double mmtopFraction(const TSealDesign& design, int px, double mm) {
+    if (design.sizeMm <= 0) return 0;
+    const double exact = static_cast<double>(px) * mm / design.sizeMm;
+    const double fraction = exact - mmtop(design, px, mm);
+    return std::abs(fraction) <= 0.5 ? fraction : 0;
+}
+
 double ptomm(const TSealDesign& design, int px) {
     return static_cast<double>(static_cast<long long>(px) * design.sizeMm) / 150;
 }

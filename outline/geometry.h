@@ -22,6 +22,10 @@ inline constexpr double kCornerTolerance = 0.0001;
 // Pixels for `mm` millimetres on a drawing whose side of `px` pixels spans
 // sizeMm millimetres: round(px × mm / sizeMm), halves to even.
 int mmtop(const TSealDesign& design, int px, double mm);
+// What mmtop rounds, less its result: the fraction of a pixel in [-0.5, 0.5]
+// by which the exact position lies beyond the rounded one (0 where mmtop
+// saturates or the size is 0).
+double mmtopFraction(const TSealDesign& design, int px, double mm);
 
 // Millimetres for a pixel offset on the 150-pixel schematic:
 // (px × sizeMm) / 150, the product taken in integers.

@@ -25,7 +25,8 @@ class RasterSurface final : public DrawingSurface {
               Color color) override {
         engine.draw(*target_, font, x, y, text, color);
     }
-    void cluster(FontEngine& engine, const LogFont& font, int x, int y, const GlyphCluster& cluster,
+    void cluster(FontEngine& engine, const LogFont& font, double x, double y,
+                 const GlyphCluster& cluster,
                  Color color) override {
         engine.draw(*target_, font, x, y, cluster, color);
     }

@@ -81,7 +81,7 @@ void RecordingSurface::text(FontEngine& engine, const LogFont& font, int x, int 
     addText(engine.outline(font, x, y, text), color);
 }
 
-void RecordingSurface::cluster(FontEngine& engine, const LogFont& font, int x, int y,
+void RecordingSurface::cluster(FontEngine& engine, const LogFont& font, double x, double y,
                                const GlyphCluster& cluster, Color color) {
     addText(engine.outline(font, x, y, cluster), color);
 }

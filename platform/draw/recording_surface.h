@@ -48,7 +48,8 @@ class RecordingSurface final : public DrawingSurface {
     void polygon(std::span<const Point> points, Color color) override;
     void text(FontEngine& engine, const LogFont& font, int x, int y, std::u32string_view text,
               Color color) override;
-    void cluster(FontEngine& engine, const LogFont& font, int x, int y, const GlyphCluster& cluster,
+    void cluster(FontEngine& engine, const LogFont& font, double x, double y,
+                 const GlyphCluster& cluster,
                  Color color) override;
     void picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,
                  Color color) override;

@@ -58,8 +58,9 @@ class DrawingSurface {
     // Text as FontEngine::draw lays it: the cell's reference point at (x, y).
     virtual void text(FontEngine& engine, const LogFont& font, int x, int y,
                       std::u32string_view text, Color color) = 0;
-    // A shaped cluster as FontEngine::draw lays it, the same way.
-    virtual void cluster(FontEngine& engine, const LogFont& font, int x, int y,
+    // A shaped cluster as FontEngine::draw lays it, the same way; its
+    // reference point may lie between pixels.
+    virtual void cluster(FontEngine& engine, const LogFont& font, double x, double y,
                          const GlyphCluster& cluster, Color color) = 0;
     // A one-bit picture (white is paper, anything else ink) stretched onto
     // the box, shrinking keeping ink; its ink ANDed in with the colour.

@@ -108,7 +108,7 @@ struct TextPlacement {
     double baseX = 0, baseY = 0;
 };
 
-inline TextPlacement placementOf(const Layout& l, const LogFont& f, int x, int y) {
+inline TextPlacement placementOf(const Layout& l, const LogFont& f, double x, double y) {
     // Baseline direction u = (c, -s) and downward direction v = (s, c) on
     // the screen; quarter turns are exact so that upright text stays on the
     // pixel grid.

@@ -139,9 +139,11 @@ class FontEngine {
     // height of `font`; its glyphs drawn from the cluster's face at the em,
     // stretch, style and turn of `font`, with its underline and strike-out.
     TextExtent measure(const LogFont& font, const GlyphCluster& cluster);
-    void draw(Bitmap& target, const LogFont& font, int x, int y, const GlyphCluster& cluster,
+    // The reference point may lie between pixels: joined clusters are placed
+    // exactly.
+    void draw(Bitmap& target, const LogFont& font, double x, double y, const GlyphCluster& cluster,
               Color color);
-    Path outline(const LogFont& font, int x, int y, const GlyphCluster& cluster);
+    Path outline(const LogFont& font, double x, double y, const GlyphCluster& cluster);
 
     // Shapes text[begin, end), characters as drawn (drawnCodePoint), set in
     // `font`'s name and style, all in one direction, the rest of `text` being

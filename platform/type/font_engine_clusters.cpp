@@ -58,7 +58,8 @@ TextExtent FontEngine::measure(const LogFont& f, const GlyphCluster& cluster) {
     return {static_cast<int>(std::clamp<long long>(width, INT_MIN, INT_MAX)), l.cell};
 }
 
-void FontEngine::draw(Bitmap& target, const LogFont& f, int x, int y, const GlyphCluster& cluster,
+void FontEngine::draw(Bitmap& target, const LogFont& f, double x, double y,
+                      const GlyphCluster& cluster,
                       Color color) {
     if (target.empty() || cluster.glyphs.empty()) return;
     ResolvedFont& font = resolveFor(impl_->resolver, f);
@@ -87,7 +88,7 @@ void FontEngine::draw(Bitmap& target, const LogFont& f, int x, int y, const Glyp
                [&](const FrameRect& bar) { fillFrameRect(target, bar, stored); });
 }
 
-Path FontEngine::outline(const LogFont& f, int x, int y, const GlyphCluster& cluster) {
+Path FontEngine::outline(const LogFont& f, double x, double y, const GlyphCluster& cluster) {
     Path path;
     if (cluster.glyphs.empty()) return path;
     ResolvedFont& font = resolveFor(impl_->resolver, f);

@@ -123,6 +123,23 @@ TEST_F(CenterLines, GlyphsSpreadOverTheLineWidthWithTheCharacterGap) {
     }
 }
 
+TEST_F(CenterLines, JoinedUnitsTouchWithoutTheCharacterGap) {
+    // Advances 2 mm, gap 1 mm. Joined Arabic letters are 2 mm less a pixel
+    // (0.04 mm) apart; the space and the letters beside it keep the gap.
+    design.centerCharGapMm = 1;
+    const auto& drawn = layout(RichTextDocument::fromPlainText(U"بب بب", points(10)));
+    ASSERT_EQ(drawn.size(), 5u);
+    std::vector<int> steps;
+    for (std::size_t k = 1; k < drawn.size(); ++k)
+        steps.push_back(drawn[k].at.x - drawn[k - 1].at.x);
+    EXPECT_NEAR(steps[0], 49, 1);  // 1.96 mm
+    EXPECT_NEAR(steps[1], 75, 1);  // 3 mm
+    EXPECT_NEAR(steps[2], 75, 1);
+    EXPECT_NEAR(steps[3], 49, 1);
+    // The line is still centred.
+    EXPECT_NEAR(drawn.front().at.x + drawn.back().at.x, 1000, 1);
+}
+
 TEST_F(CenterLines, AnEmptyLineAddsOnlyItsTinyHeightAndTheLineGaps) {
     // Two 5 mm lines: bottoms at 5 and 10.1 mm of a 10.1 mm block.
     layout(RichTextDocument::fromPlainText(U"A\nB", points(10)));

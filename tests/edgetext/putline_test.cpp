@@ -122,6 +122,76 @@ TEST_F(Putline, DegeneratePathsAndLines) {
         EXPECT_TRUE(g.pathIndex >= 0 && g.pathIndex <= 600) << g.pathIndex;
 }
 
+// Joined glyphs (cursive letters, headline syllables): a word with joins in
+// it is set tight, joined neighbours a pixel closer than their advances; the
+// spacing goes to the gaps around the spaces.
+struct JoinedCase {
+    const char* name;
+    std::u32string text;
+    std::vector<bool> joined;  // joinedToPrevious of each glyph
+    bool autoDistribution;
+};
+
+void PrintTo(const JoinedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct JoinedLine : Putline, ::testing::WithParamInterface<JoinedCase> {};
+
+TEST_P(JoinedLine, JoinedGlyphsTouchAndTheRestShareTheStretch) {
+    const JoinedCase& c = GetParam();
+    design.autoDistribution = c.autoDistribution;
+    design.charIntervalMm = 0.3;
+    straightPath(2000);  // 20 mm, from x = -5 to 15
+    layout.lineGlyphs = line(c.text);
+    for (std::size_t k = 0; k < c.joined.size(); ++k)
+        layout.lineGlyphs[k].joinedToPrevious = c.joined[k];
+    putline(layout, 1000, true, 0, false, 100, 100, 0, 2000);
+    ASSERT_EQ(placed.size(), c.text.size());
+
+    const double overlap = design.sizeMm / 1000.0;  // a pixel
+    double spacing = -1;  // what every gap beside a space adds to the advances
+    for (std::size_t k = 1; k < placed.size(); ++k) {
+        SCOPED_TRACE(k);
+        const double halves =
+            (advance(glyph(c.text[k - 1])) + advance(glyph(c.text[k]))) / 2;
+        const double gap = placed[k].point.x - placed[k - 1].point.x;  // centre to centre, mm
+        if (c.joined[k]) {
+            EXPECT_NEAR(gap, halves - overlap, 1e-9);
+        } else {
+            if (spacing < 0) spacing = gap - halves;
+            EXPECT_GT(gap - halves, 0.1);
+            EXPECT_NEAR(gap - halves, spacing, 1e-9);
+        }
+        // Joined glyphs sit between the path's points.
+        EXPECT_EQ(placed[k].pathIndex, roundHalfEven((placed[k].point.x + 5) * 100));
+    }
+    // The line stays centred in its stretch.
+    EXPECT_NEAR(placed.front().point.x + placed.back().point.x, 10, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, JoinedLine,
+    ::testing::Values(
+        JoinedCase{"two_words", U"ННН ННН", {false, true, true, false, false, true, true}, true},
+        JoinedCase{"pairs", U"НН НН", {false, true, false, false, true}, true},
+        JoinedCase{"natural_length", U"НН ННН", {false, true, false, false, true, true}, false}),
+    [](const ::testing::TestParamInfo<JoinedCase>& info) { return info.param.name; });
+
+TEST_F(Putline, AJoinedLineLongerThanItsStretchOverlapsByAPixel) {
+    // The plain shares, joined neighbours pulled together by the overlap.
+    straightPath(100);  // 1 mm: far shorter than the line
+    layout.lineGlyphs = line(U"НННН");
+    for (TGlyphRecord& g : layout.lineGlyphs)
+        g.joinedToPrevious = true;
+    putline(layout, 1000, true, 0, false, 100, 100, 0, 100);
+    ASSERT_EQ(placed.size(), 4u);
+    const double overlap = design.sizeMm / 1000.0;
+    for (std::size_t k = 1; k < 4; ++k)
+        EXPECT_NEAR(placed[k].point.x - placed[k - 1].point.x, 0.25 - overlap, 1e-9);
+    EXPECT_NEAR(placed.front().point.x + placed.back().point.x, -10 + 1, 1e-9);
+}
+
 TEST_F(Putline, CountsProgressPerCharacter) {
     straightPath(1000);
     render.fullResolution = true;
