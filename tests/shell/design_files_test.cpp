@@ -199,6 +199,12 @@ const Variant kVariants[] = {
          t.type("LabeledEdit18", "14.8");
          t.type("LabeledEdit21", "3.25");
      }},
+    {"text in every script",
+     [](DesignFiles& t) {
+         t.window->Editor1.typeText("العربية للتجارة\nҚАЗАҚ ТІЛІ – РУССКИЙ ЯЗЫК");
+         t.window->Editor2.typeText("שלום עולם 2024");
+         t.window->editorc.typeText("नमस्ते भारत\nTiếng Việt Pr\u030Ci\u0301lis\n中文");
+     }},
 };
 
 // Saved, read into a fresh window and saved again: the same bytes, the same
