@@ -4,7 +4,9 @@
 //
 //  - the seal "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ" / "* МОСКВА *" on the
 //    start-up circle at 1000 and 2800 px;
-//  - 50 rows of 40 characters (0.25 mm high) at 1000 px.
+//  - 50 rows of 40 characters (0.25 mm high) at 1000 px, with and without
+//    the shaping step;
+//  - 12 rows of shaped Arabic and Hebrew at 1000 px.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "edgetext/putalllines.h"
 #include "model/render_pipeline.h"
 #include "outline/lineit.h"
+#include "platform/type/font_engine.h"
 
 namespace velund {
 namespace {
@@ -39,6 +42,19 @@ struct EdgeBench {
         for (int r = 0; r < 50; ++r)
             text += "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬ\n";
         texts.upperRows = RichTextDocument::fromPlainText(text, f);
+    }
+
+    void shapedRows() {
+        CharFormat f;
+        f.fontName = "Arial";
+        f.sizePt = 3;
+        std::string upper, lower;
+        for (int r = 0; r < 12; ++r) {
+            upper += "شركة العربية للتجارة والصناعة\n";
+            lower += "חברת שלום עולם בע\"מ 2024\n";
+        }
+        texts.upperRows = RichTextDocument::fromPlainText(upper, f);
+        texts.lowerRows = RichTextDocument::fromPlainText(lower, f);
     }
 
     // Lays the rows once as a render at full resolution would, after a frame
@@ -99,12 +115,26 @@ void BM_EdgeTextSeal2800(benchmark::State& state) {
 }
 BENCHMARK(BM_EdgeTextSeal2800)->Unit(benchmark::kMillisecond);
 
+// shaping:0 lays every line one character at a time, as before shaping
+// existed; shaping:1 is what the program does. The two differ only by the
+// look at each line that finds nothing to shape.
 void BM_EdgeText50Rows1000(benchmark::State& state) {
     EdgeBench b;
     b.fiftyRows();
+    FontEngine::instance().setShaping(state.range(0) != 0);
+    layRows(state, b, 1000);
+    FontEngine::instance().setShaping(true);
+}
+BENCHMARK(BM_EdgeText50Rows1000)->ArgName("shaping")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Shaped text: an Arabic upper line and a Hebrew lower line in each of 12
+// rows.
+void BM_EdgeTextShapedRows1000(benchmark::State& state) {
+    EdgeBench b;
+    b.shapedRows();
     layRows(state, b, 1000);
 }
-BENCHMARK(BM_EdgeText50Rows1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EdgeTextShapedRows1000)->Unit(benchmark::kMillisecond);
 
 // The whole render of the seal: frame, edge text, outline line.
 void BM_SealRender2800(benchmark::State& state) {
