@@ -128,8 +128,8 @@ void GlyphPainter::getshift(const TGlyphRecord& glyph) {
 
 double GlyphPainter::baselineOffsetMm(const TGlyphRecord& glyph, int anchor, bool reversed,
                                       int heightPct) {
-    const FontMetrics m = engine_.metrics(measuringFont(glyph.fontName, glyph.charset, glyph.bold,
-                                                        glyph.italic, false, false));
+    const FontMetrics m = engine_.metrics(
+        measuringFont(glyph.fontName, glyph.charset, glyph.bold, glyph.italic, false, false));
     if (m.cellHeight <= 0) return 0;
     const double h = glyph.sizeMm * heightPct / 100;
     const double ascent = h * m.ascent / m.cellHeight;  // cell top to baseline

@@ -89,7 +89,7 @@ class GlyphPainter {
         double angle = 0;  // radians
         int widthPct = 100;
         int heightPct = 100;
-        int x = 0, y = 0;       // pixels
+        int x = 0, y = 0;  // pixels
         // Where the anchor lies exactly: (x + subX, y + subY). A shaped
         // cluster is drawn there, a character at (x, y).
         double subX = 0, subY = 0;
@@ -122,8 +122,7 @@ class GlyphPainter {
     LogFont measuringFont(const std::string& name, int charset, bool bold, bool italic,
                           bool underline, bool strikeOut) const;
     void rottext(DrawingSurface& target, const LogFont& measuring, double x, double y,
-                 int escapement,
-                 const Ink& ink, bool avoidAxes, const Cell& cell, Color color);
+                 int escapement, const Ink& ink, bool avoidAxes, const Cell& cell, Color color);
     void getshift(const TGlyphRecord& glyph);
 
     const TSealDesign& design_;

@@ -37,8 +37,8 @@ std::vector<bool> tightGaps(const JoinedLine& line) {
 // Centres in lengths of advance from the start of a stretch that `total`
 // fills; `ink` is the share of the stretch a unit's own advance takes, and
 // `between[k]` the distance of unit k from unit k - 1 across a tight gap.
-std::vector<double> centresOf(const JoinedLine& line, const std::vector<bool>& tight,
-                              double total, double ink, const std::vector<double>& between) {
+std::vector<double> centresOf(const JoinedLine& line, const std::vector<bool>& tight, double total,
+                              double ink, const std::vector<double>& between) {
     const std::size_t n = line.advanceMm.size();
     std::vector<double> left(n), right(n);
     double kept = 0, pulled = 0;
@@ -92,8 +92,7 @@ std::vector<double> joinedCentres(const JoinedLine& line, const EdgePath& path, 
     const std::size_t n = line.advanceMm.size();
     const long long N = path.last();
     if (n == 0 || line.joined.size() != n || line.space.size() != n ||
-        line.baselineMm.size() != n || N <= 0 ||
-        !(path.lengthMm > 0) || start == end)
+        line.baselineMm.size() != n || N <= 0 || !(path.lengthMm > 0) || start == end)
         return {};
     if (std::none_of(line.joined.begin() + 1, line.joined.end(), [](bool j) { return j; }))
         return {};

@@ -26,8 +26,7 @@ class RasterSurface final : public DrawingSurface {
         engine.draw(*target_, font, x, y, text, color);
     }
     void cluster(FontEngine& engine, const LogFont& font, double x, double y,
-                 const GlyphCluster& cluster,
-                 Color color) override {
+                 const GlyphCluster& cluster, Color color) override {
         engine.draw(*target_, font, x, y, cluster, color);
     }
     void picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,

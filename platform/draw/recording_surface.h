@@ -49,8 +49,7 @@ class RecordingSurface final : public DrawingSurface {
     void text(FontEngine& engine, const LogFont& font, int x, int y, std::u32string_view text,
               Color color) override;
     void cluster(FontEngine& engine, const LogFont& font, double x, double y,
-                 const GlyphCluster& cluster,
-                 Color color) override;
+                 const GlyphCluster& cluster, Color color) override;
     void picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,
                  Color color) override;
 

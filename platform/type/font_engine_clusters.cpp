@@ -59,8 +59,7 @@ TextExtent FontEngine::measure(const LogFont& f, const GlyphCluster& cluster) {
 }
 
 void FontEngine::draw(Bitmap& target, const LogFont& f, double x, double y,
-                      const GlyphCluster& cluster,
-                      Color color) {
+                      const GlyphCluster& cluster, Color color) {
     if (target.empty() || cluster.glyphs.empty()) return;
     ResolvedFont& font = resolveFor(impl_->resolver, f);
     if (font.primary == nullptr) return;

@@ -190,35 +190,35 @@ TEST_P(UnitOrder, FollowsTheBidirectionalAlgorithmAndMarksJoins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, UnitOrder,
-    ::testing::Values(
-        OrderCase{"muhammad", U"محمد", U"دمحم", {false, true, true, true}},
-        // Alef joins only to the right; lam and alef are one ligature.
-        OrderCase{"salam", U"سلام", U"ملس", {false, false, true}},
-        OrderCase{"hebrew_with_number",
-                  U"חברה 2024",
-                  U"2024 הרבח",
-                  {false, false, false, false, false, false, false, false, false}},
-        OrderCase{"cyrillic_then_hebrew",
-                  U"ООО שלום",
-                  U"ООО םולש",
-                  {false, false, false, false, false, false, false, false}},
-        // Stars stand alone and take the direction around them.
-        OrderCase{"stars_around_hebrew",
-                  U"* שלום *",
-                  U"* םולש *",
-                  {false, false, false, false, false, false, false, false}},
-        // The syllables of a word touch along the headline; words do not.
-        OrderCase{"devanagari",
-                  U"नमस्ते भारत",
-                  U"नमसत भरत",
-                  {false, true, true, true, false, false, true, true}},
-        // Controls steer the order and are dropped.
-        OrderCase{"embedding", U"\u202Bשלום\u202C", U"םולש", {false, false, false, false}},
-        // Letters with combining marks are one unit each.
-        OrderCase{"combining_marks",
-                  U"Pr\u030Ci\u0301lis\u030C",
-                  U"Prilis",
-                  {false, false, false, false, false, false}}),
+    ::testing::Values(OrderCase{"muhammad", U"محمد", U"دمحم", {false, true, true, true}},
+                      // Alef joins only to the right; lam and alef are one ligature.
+                      OrderCase{"salam", U"سلام", U"ملس", {false, false, true}},
+                      OrderCase{"hebrew_with_number",
+                                U"חברה 2024",
+                                U"2024 הרבח",
+                                {false, false, false, false, false, false, false, false, false}},
+                      OrderCase{"cyrillic_then_hebrew",
+                                U"ООО שלום",
+                                U"ООО םולש",
+                                {false, false, false, false, false, false, false, false}},
+                      // Stars stand alone and take the direction around them.
+                      OrderCase{"stars_around_hebrew",
+                                U"* שלום *",
+                                U"* םולש *",
+                                {false, false, false, false, false, false, false, false}},
+                      // The syllables of a word touch along the headline; words do not.
+                      OrderCase{"devanagari",
+                                U"नमस्ते भारत",
+                                U"नमसत भरत",
+                                {false, true, true, true, false, false, true, true}},
+                      // Controls steer the order and are dropped.
+                      OrderCase{
+                          "embedding", U"\u202Bשלום\u202C", U"םולש", {false, false, false, false}},
+                      // Letters with combining marks are one unit each.
+                      OrderCase{"combining_marks",
+                                U"Pr\u030Ci\u0301lis\u030C",
+                                U"Prilis",
+                                {false, false, false, false, false, false}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 
 TEST(GlyphUnits, UnmarkedLettersBesideMarkedOnesStayAsTheyWere) {
@@ -271,8 +271,8 @@ TEST(GlyphUnits, CharactersAreTakenAsTheirCharsetDrawsThem) {
 }
 
 TEST(GlyphUnits, AnyLineGivesUnits) {
-    std::u32string hostile = {U'\u0301', 0xD800, U'ب', 0xDFFF, 0x110000, 0xFFFFFFFF, 0,
-                              U'\u200D', U'\u202E', U'*', U'\u0651'};
+    std::u32string hostile = {U'\u0301', 0xD800,    U'ب',      0xDFFF, 0x110000, 0xFFFFFFFF,
+                              0,         U'\u200D', U'\u202E', U'*',   U'\u0651'};
     for (int i = 0; i < 998; ++i)
         hostile += U'\u0300';  // one letter with a thousand marks
     for (int i = 0; i < 5000; ++i)

@@ -153,8 +153,7 @@ TEST_P(JoinedLine, JoinedGlyphsTouchAndTheRestShareTheStretch) {
     double spacing = -1;  // what every gap beside a space adds to the advances
     for (std::size_t k = 1; k < placed.size(); ++k) {
         SCOPED_TRACE(k);
-        const double halves =
-            (advance(glyph(c.text[k - 1])) + advance(glyph(c.text[k]))) / 2;
+        const double halves = (advance(glyph(c.text[k - 1])) + advance(glyph(c.text[k]))) / 2;
         const double gap = placed[k].point.x - placed[k - 1].point.x;  // centre to centre, mm
         if (c.joined[k]) {
             EXPECT_NEAR(gap, halves - overlap, 1e-9);
