@@ -32,6 +32,29 @@ long long forEachClusterGlyph(const FontFace& face, const GlyphCluster& c, const
     return wholePixels(pen * k * 64 + static_cast<double>(widened * l.bold26), l.scaleX);
 }
 
+// Loads every glyph of the cluster as draw() and outline() place it (hinted
+// at the em, emboldened and slanted where the face lacks the style, turned)
+// and calls placed(outline, x, y) with its origin in the target's pixel
+// plane; returns the cluster's width as forEachClusterGlyph does.
+template <class Placed>
+long long forEachPlacedGlyph(FontFace& face, const GlyphCluster& c, const LogFont& f,
+                             const Layout& l, const TextPlacement& p, Placed&& placed) {
+    const bool synthBold = f.bold && !face.bold();
+    const bool synthItalic = f.italic && !face.italic();
+    return forEachClusterGlyph(
+        face, c, l, synthBold, [&](const ShapedGlyph& g, double along, double up) {
+            if (!face.activateSize(l.em26) ||
+                FT_Load_Glyph(face.ft(), g.index, kGlyphLoadFlags) != 0)
+                return;
+            FT_GlyphSlot slot = face.ft()->glyph;
+            if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
+            if (synthBold) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
+            FT_Outline_Transform(&slot->outline, synthItalic ? &p.slanted : &p.upright);
+            placed(slot->outline, p.baseX + along * p.c - up * p.s,
+                   p.baseY - along * p.s - up * p.c);
+        });
+}
+
 }  // namespace
 
 bool FontEngine::symbolic(const LogFont& f) {
@@ -69,19 +92,9 @@ void FontEngine::draw(Bitmap& target, const LogFont& f, double x, double y,
     if (face == nullptr) return;
     const TextPlacement p = placementOf(l, f, x, y);
     const Color stored = target.store(color);
-    const bool synthBold = f.bold && !face->bold();
-    const bool synthItalic = f.italic && !face->italic();
-    const long long width = forEachClusterGlyph(
-        *face, cluster, l, synthBold, [&](const ShapedGlyph& g, double along, double up) {
-            if (!face->activateSize(l.em26) ||
-                FT_Load_Glyph(face->ft(), g.index, kGlyphLoadFlags) != 0)
-                return;
-            FT_GlyphSlot slot = face->ft()->glyph;
-            if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
-            if (synthBold) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
-            FT_Outline_Transform(&slot->outline, synthItalic ? &p.slanted : &p.upright);
-            impl_->raster.fillOutline(slot->outline, p.baseX + along * p.c - up * p.s,
-                                      p.baseY - along * p.s - up * p.c, target, stored);
+    const long long width =
+        forEachPlacedGlyph(*face, cluster, f, l, p, [&](FT_Outline& o, double ox, double oy) {
+            impl_->raster.fillOutline(o, ox, oy, target, stored);
         });
     forEachBar(f, font.primary->metrics(), l, p, width,
                [&](const FrameRect& bar) { fillFrameRect(target, bar, stored); });
@@ -97,21 +110,11 @@ Path FontEngine::outline(const LogFont& f, double x, double y, const GlyphCluste
     FontFace* face = impl_->faces.open(cluster.faceFile, cluster.faceIndex);
     if (face == nullptr) return path;
     const TextPlacement p = placementOf(l, f, x, y);
-    const bool synthBold = f.bold && !face->bold();
-    const bool synthItalic = f.italic && !face->italic();
     static const FT_Outline_Funcs funcs{moveTo, lineTo, conicTo, cubicTo, 0, 0};
-    const long long width = forEachClusterGlyph(
-        *face, cluster, l, synthBold, [&](const ShapedGlyph& g, double along, double up) {
-            if (!face->activateSize(l.em26) ||
-                FT_Load_Glyph(face->ft(), g.index, kGlyphLoadFlags) != 0)
-                return;
-            FT_GlyphSlot slot = face->ft()->glyph;
-            if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
-            if (synthBold) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
-            FT_Outline_Transform(&slot->outline, synthItalic ? &p.slanted : &p.upright);
-            OutlineTarget t{&path, p.baseX + along * p.c - up * p.s,
-                            p.baseY - along * p.s - up * p.c};
-            FT_Outline_Decompose(&slot->outline, &funcs, &t);
+    const long long width =
+        forEachPlacedGlyph(*face, cluster, f, l, p, [&](FT_Outline& o, double ox, double oy) {
+            OutlineTarget t{&path, ox, oy};
+            FT_Outline_Decompose(&o, &funcs, &t);
             path.close();
         });
     forEachBar(f, font.primary->metrics(), l, p, width,

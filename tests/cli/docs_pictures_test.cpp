@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "cli/apply_options.h"
 #include "cli/vector_output.h"
+#include "cli_seal.h"
 #include "platform/draw/smooth_raster.h"
 #include "platform/draw/svg_writer.h"
 #include "platform/pixels/png_writer.h"
@@ -24,51 +24,42 @@ const std::filesystem::path kDocs =
     std::filesystem::path(VELUND_TEST_DATA).parent_path().parent_path() / "docs";
 
 TEST(OutputPictures, DISABLED_Write) {
-    const char saved = decimalSeparator();
-    CliServices services;
-    ManualClock clock;
-    ClockTimers timers{clock};
-    WindowEnvironment env(services.services, timers);
-    env.decimalSeparator = '.';
-    env.seed = 1;
-    auto window = std::make_unique<MainWindow>(env);
-    window->FormCreate();
-    const Options options = parseOptions({"-o",
-                                          "seal.svg",
-                                          "--size",
-                                          "420",
-                                          "--upper",
-                                          "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «ВЕЛУНД»",
-                                          "--lower",
-                                          "* МОСКВА *",
-                                          "--center",
-                                          "ОГРН 1027700000000",
-                                          "--center",
-                                          " ",
-                                          "--center",
-                                          " ",
-                                          "--center",
-                                          " ",
-                                          "--center",
-                                          " ",
-                                          "--center",
-                                          " ",
-                                          "--center",
-                                          "ИНН 7701234567",
-                                          "--center",
-                                          "КПП 770101001",
-                                          "--center-size",
-                                          "4",
-                                          "--picture-size",
-                                          "34,34,0,-1.2",
-                                          "--ink",
-                                          "1F3FA0",
-                                          "--rotate",
-                                          "-4"});
-    applyOptions(options, *window, services);
+    CliSeal cli(std::vector<std::string>{"-o",
+                                         "seal.svg",
+                                         "--size",
+                                         "420",
+                                         "--upper",
+                                         "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «ВЕЛУНД»",
+                                         "--lower",
+                                         "* МОСКВА *",
+                                         "--center",
+                                         "ОГРН 1027700000000",
+                                         "--center",
+                                         " ",
+                                         "--center",
+                                         " ",
+                                         "--center",
+                                         " ",
+                                         "--center",
+                                         " ",
+                                         "--center",
+                                         " ",
+                                         "--center",
+                                         "ИНН 7701234567",
+                                         "--center",
+                                         "КПП 770101001",
+                                         "--center-size",
+                                         "4",
+                                         "--picture-size",
+                                         "34,34,0,-1.2",
+                                         "--ink",
+                                         "1F3FA0",
+                                         "--rotate",
+                                         "-4"});
+    MainWindow* window = cli.window.get();
     const double area = window->design.sizeMm;
     const RecordingSurface recording = recordSeal(*window);
-    const VectorPage page = finishedPage(recording, options, area);
+    const VectorPage page = finishedPage(recording, cli.options, area);
     writeSvgFile(page, kDocs / "seal.svg");
     const SmoothRaster seal = renderSmooth(page, kSmoothSamples, true);
 
@@ -90,8 +81,6 @@ TEST(OutputPictures, DISABLED_Write) {
                                mix(blueOf(s), blueOf(d))));
         }
     writePngFile(sheet, kDocs / "seal-over-text.png");
-    window.reset();
-    setDecimalSeparator(saved);
 }
 
 }  // namespace

@@ -3,13 +3,11 @@
 // draws them; the same switch changes right-to-left and joined text.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "cli/apply_options.h"
 #include "cli/finishing.h"
-#include "platform/text/numbers.h"
+#include "cli_seal.h"
 #include "platform/type/font_engine.h"
 
 namespace velund::cli {
@@ -26,30 +24,16 @@ void PrintTo(const SealCase& c, std::ostream* os) {
 
 class ShapingSwitch : public ::testing::Test {
   protected:
-    ~ShapingSwitch() override {
-        FontEngine::instance().setShaping(true);
-        setDecimalSeparator(savedSeparator_);
-    }
+    ~ShapingSwitch() override { FontEngine::instance().setShaping(true); }
 
-    Bitmap render(const std::vector<std::string>& args, bool shaping) {
+    static Bitmap render(const std::vector<std::string>& args, bool shaping) {
         FontEngine::instance().setShaping(shaping);
-        CliServices services;
-        ManualClock clock;
-        ClockTimers timers{clock};
-        WindowEnvironment env(services.services, timers);
-        env.decimalSeparator = '.';
-        env.seed = 1;
-        auto window = std::make_unique<MainWindow>(env);
-        window->FormCreate();
         std::vector<std::string> all = {"-o", "seal.png"};
         all.insert(all.end(), args.begin(), args.end());
-        applyOptions(parseOptions(all), *window, services);
-        createRaster(*window, services);
-        return window->rasterPage.raster();
+        CliSeal seal(all);
+        createRaster(*seal.window, seal.services);
+        return seal.window->rasterPage.raster();
     }
-
-  private:
-    char savedSeparator_ = decimalSeparator();
 };
 
 struct SimpleScripts : ShapingSwitch, ::testing::WithParamInterface<SealCase> {};

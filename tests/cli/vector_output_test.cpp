@@ -13,14 +13,13 @@
 #include <regex>
 #include <string>
 
-#include "cli/apply_options.h"
 #include "cli/finishing.h"
+#include "cli_seal.h"
 #include "platform/draw/pdf_writer.h"
 #include "platform/draw/smooth_raster.h"
 #include "platform/draw/svg_writer.h"
 #include "platform/pixels/picture_file.h"
 #include "platform/system/temp_folder.h"
-#include "platform/text/numbers.h"
 
 namespace velund::cli {
 namespace {
@@ -58,31 +57,6 @@ void PrintTo(const SealCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// A started window with the case's options applied, as velund-render makes
-// it.
-struct Seal {
-    char savedSeparator = decimalSeparator();
-    CliServices services;
-    ManualClock clock;
-    ClockTimers timers{clock};
-    std::unique_ptr<MainWindow> window;
-    Options options;
-
-    explicit Seal(std::vector<std::string> args) {
-        options = parseOptions(args);
-        WindowEnvironment env(services.services, timers);
-        env.decimalSeparator = '.';
-        env.seed = 1;
-        window = std::make_unique<MainWindow>(env);
-        window->FormCreate();
-        applyOptions(options, *window, services);
-    }
-    ~Seal() {
-        window.reset();
-        setDecimalSeparator(savedSeparator);
-    }
-};
-
 class VectorSeals : public ::testing::TestWithParam<SealCase> {
   protected:
     TempFolder folder;
@@ -93,7 +67,7 @@ TEST_P(VectorSeals, AgreeWithTheRasterRender) {
         GTEST_SKIP() << "rsvg-convert or pdftoppm missing (scripts/install-deps installs them)";
     std::vector<std::string> args = GetParam().args;
     args.insert(args.begin(), {"-o", "seal.svg", "--size", std::to_string(kSide)});
-    Seal seal(args);
+    CliSeal seal(args);
     const double area = seal.window->design.sizeMm;
     const RecordingSurface recording = recordSeal(*seal.window);
     const VectorPage page = finishedPage(recording, seal.options, area);

@@ -12,15 +12,9 @@
 namespace velund {
 namespace {
 
-constexpr Color kPaper = 0xFDFDFD;
-constexpr Color kInk = 0x1020F0;
-
-// One engine for the whole program, as in the application; every test also
-// gives it a different mix of fonts, which exercises its caches.
-FontEngine& engine() {
-    static FontEngine e;
-    return e;
-}
+using test::engine;
+using test::kInk;
+using test::kPaper;
 
 LogFont arial(int height) {
     return LogFont{.faceName = "Arial", .height = height};

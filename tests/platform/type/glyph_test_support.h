@@ -1,5 +1,6 @@
-// Helpers of the glyph engine tests: ink found in a bitmap, and a picture
-// dump for looking at what was drawn.
+// Helpers of the glyph engine tests: the paper and ink they draw with, the
+// engine they share, ink found in a bitmap, and a picture dump for looking at
+// what was drawn.
 #pragma once
 
 #include <algorithm>
@@ -8,9 +9,20 @@
 #include <string>
 
 #include "platform/pixels/bitmap.h"
+#include "platform/type/font_engine.h"
 #include "tests/support/ink_box.h"
 
 namespace velund::test {
+
+inline constexpr Color kPaper = 0xFDFDFD;
+inline constexpr Color kInk = 0x1020F0;
+
+// One engine for the whole test program, as in the application; every test
+// also gives it a different mix of fonts, which exercises its caches.
+inline FontEngine& engine() {
+    static FontEngine e;
+    return e;
+}
 
 // Writes a binary PPM (P6) of the bitmap; false when the file cannot be written.
 inline bool writePpm(const Bitmap& b, const std::string& path) {

@@ -11,6 +11,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "glyph_test_support.h"
 #include "platform/pixels/path_scan.h"
 #include "platform/type/font_engine.h"
 #include "tests/support/ink_box.h"
@@ -18,13 +19,9 @@
 namespace velund {
 namespace {
 
-constexpr Color kPaper = 0xFDFDFD;
-constexpr Color kInk = 0x1020F0;
-
-FontEngine& engine() {
-    static FontEngine e;
-    return e;
-}
+using test::engine;
+using test::kInk;
+using test::kPaper;
 
 LogFont font(const char* name, int height = 0) {
     return LogFont{.faceName = name, .height = height};
