@@ -91,22 +91,38 @@ struct PngWriteStruct {
     PngWriteStruct& operator=(const PngWriteStruct&) = delete;
 };
 
+// Packs one palette index a pixel into a row at Depth bits a pixel (1, 2 or
+// 4), leftmost pixel in the high bits.
+template <int Depth>
+void packAt(const std::vector<png_byte>& indexes, std::vector<png_byte>& row) {
+    constexpr std::size_t kPerByte = 8 / Depth;
+    const std::size_t n = indexes.size(), full = n / kPerByte;
+    const png_byte* in = indexes.data();
+    for (std::size_t byte = 0; byte < full; ++byte, in += kPerByte) {
+        unsigned packed = 0;
+        for (std::size_t k = 0; k < kPerByte; ++k)
+            packed = (packed << Depth) | in[k];
+        row[byte] = static_cast<png_byte>(packed);
+    }
+    if (full * kPerByte < n) {
+        unsigned packed = 0;
+        for (std::size_t k = 0; k < kPerByte; ++k)
+            packed = (packed << Depth) | (full * kPerByte + k < n ? in[k] : 0u);
+        row[full] = static_cast<png_byte>(packed);
+    }
+}
+
 // Packs one palette index a pixel into a row at 1, 2, 4 or 8 bits a pixel.
 void packIndexes(const std::vector<png_byte>& indexes, int depth, std::vector<png_byte>& row) {
-    const std::size_t n = indexes.size();
-    if (depth == 8) {
-        std::copy(indexes.begin(), indexes.end(), row.begin());
-        return;
-    }
-    const std::size_t perByte = static_cast<std::size_t>(8 / depth);
-    for (std::size_t byte = 0; byte * perByte < n; ++byte) {
-        unsigned packed = 0;
-        const std::size_t first = byte * perByte;
-        for (std::size_t k = 0; k < perByte; ++k) {
-            packed <<= depth;
-            if (first + k < n) packed |= indexes[first + k];
-        }
-        row[byte] = static_cast<png_byte>(packed);
+    switch (depth) {
+        case 1:
+            return packAt<1>(indexes, row);
+        case 2:
+            return packAt<2>(indexes, row);
+        case 4:
+            return packAt<4>(indexes, row);
+        default:
+            std::copy(indexes.begin(), indexes.end(), row.begin());
     }
 }
 
@@ -146,10 +162,22 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, const PngOptions& opti
         } else {
             // Opaque: compare the colours as they are, stopping only where
             // one changes.
-            Color lastColor = pixels[0];
-            for (std::size_t i = 1; i < pixels.size() && indexed; ++i) {
-                if (pixels[i] == lastColor) continue;
-                lastColor = pixels[i];
+            // Blocks of one colour are passed over whole.
+            constexpr std::size_t kBlock = 16;
+            const Color* p = pixels.data();
+            const std::size_t n = pixels.size();
+            Color lastColor = p[0];
+            for (std::size_t i = 1; i < n && indexed; ++i) {
+                while (i + kBlock <= n) {
+                    Color differs = 0;
+                    for (std::size_t k = 0; k < kBlock; ++k)
+                        differs |= p[i + k] ^ lastColor;
+                    if (differs != 0) break;
+                    i += kBlock;
+                }
+                if (i == n) break;
+                if (p[i] == lastColor) continue;
+                lastColor = p[i];
                 indexed = palette.add(entryOf(lastColor, 255));
             }
         }
@@ -210,13 +238,28 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, const PngOptions& opti
             // at the bit depth, leftmost pixel in the high bits.
             Entry lastEntry = entryOf(src[0], alphaAt(base));
             png_byte lastIndex = indexOfSlot[palette.find(lastEntry)];
-            for (int x = 0; x < w; ++x) {
-                const Entry e = entryOf(src[x], alphaAt(base + x));
-                if (e != lastEntry) {
-                    lastEntry = e;
-                    lastIndex = indexOfSlot[palette.find(e)];
+            if (hasAlpha) {
+                for (int x = 0; x < w; ++x) {
+                    const Entry e = entryOf(src[x], alpha[base + x]);
+                    if (e != lastEntry) {
+                        lastEntry = e;
+                        lastIndex = indexOfSlot[palette.find(e)];
+                    }
+                    indexes[static_cast<std::size_t>(x)] = lastIndex;
                 }
-                indexes[static_cast<std::size_t>(x)] = lastIndex;
+            } else {
+                // Through local pointers: a byte store could alias anything
+                // reached through memory.
+                png_byte* out = indexes.data();
+                const Color* in = src;
+                Color lastColor = in[0];
+                for (int x = 0; x < w; ++x) {
+                    if (in[x] != lastColor) {
+                        lastColor = in[x];
+                        lastIndex = indexOfSlot[palette.find(entryOf(lastColor, 255))];
+                    }
+                    out[x] = lastIndex;
+                }
             }
             packIndexes(indexes, depth, row);
         } else {
