@@ -1,8 +1,8 @@
 #include "center/startup_picture.h"
 
+#include "model/builtin_pictures.h"
 #include "platform/pixels/picture_file.h"
 #include "platform/pixels/uncolor.h"
-#include "model/builtin_pictures.h"
 
 namespace velund {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <span>
 
+#include "platform/pixels/bmp.h"
 #include "platform/pixels/picture_file.h"
 #include "platform/pixels/uncolor.h"
-#include "platform/pixels/bmp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     velund::Bitmap picture;

@@ -33,8 +33,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text/charset.h"
 #include "platform/pixels/color.h"
+#include "platform/text/charset.h"
 
 namespace velund {
 
