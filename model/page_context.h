@@ -13,7 +13,9 @@
 //  - `random`: the program's one pseudo-random generator;
 //  - `showr`: requests the delayed preview redraw;
 //  - `renderSeal`: draws the design into a bitmap at its size (the render
-//    pipeline with every layer), at full resolution or as a preview.
+//    pipeline with every layer), at full resolution or as a preview; at full
+//    resolution with the outline ready it paints every pixel, first filling
+//    the bitmap with the background.
 #pragma once
 
 #include <functional>

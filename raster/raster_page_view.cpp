@@ -31,8 +31,13 @@ void RasterPage::SpeedButton3Click() {
         bar->setRange(0, max);
         bar->setPosition(scrollStart(max));
     }
-    raster().resize(n, n);
-    if (ctx_.renderSeal) ctx_.renderSeal(raster(), true);
+    if (ctx_.renderSeal) {
+        // The render paints every pixel (the outline is ready).
+        raster().resizeForRepaint(n, n);
+        ctx_.renderSeal(raster(), true);
+    } else {
+        raster().resize(n, n);
+    }
     rasterChanged();
 }
 

@@ -65,18 +65,25 @@ void RasterSurface::pictureFromArt(const VectorArt& art, const PixelBox& box, Co
     const Visible v = visiblePart(box, *target_);
     if (v.empty() || box.width <= 0 || box.height <= 0 || !(art.width > 0) || !(art.height > 0))
         return;
-    Bitmap scaled(v.x1 - v.x0, v.y1 - v.y0, PixelFormat::Rgb32, kWhite);
-    // The art's box onto the picture's box, in the scratch's pixels.
+    // The art's box onto the picture's box, in the visible part's pixels.
     const Affine place{static_cast<double>(box.width) / art.width,
                        0,
                        0,
                        static_cast<double>(box.height) / art.height,
                        static_cast<double>(box.left - v.x0),
                        static_cast<double>(box.top - v.y0)};
-    scanner_.scan(
-        art.path, art.rule, place, {0, 0, scaled.width(), scaled.height()},
-        [&](int y, int x0, int x1) { std::fill(scaled.row(y) + x0, scaled.row(y) + x1, kBlack); });
-    andColoured(scaled, v, color & 0xFFFFFF, *target_);
+    // Straight onto the target: what andColoured does to a black-on-white
+    // picture, ink ANDed with the colour and paper left as it is, without a
+    // scratch picture as large as the box.
+    Bitmap& target = *target_;
+    const Color ink = color & 0xFFFFFF;
+    const bool mono = target.isMono();
+    scanner_.scan(art.path, art.rule, place, {0, 0, v.x1 - v.x0, v.y1 - v.y0},
+                  [&](int y, int x0, int x1) {
+                      Color* row = target.row(y + v.y0) + v.x0;
+                      for (int x = x0; x < x1; ++x)
+                          row[x] = mono ? toMono(row[x] & ink) : row[x] & ink;
+                  });
 }
 
 }  // namespace velund

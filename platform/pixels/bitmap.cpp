@@ -34,6 +34,18 @@ void Bitmap::resize(int width, int height) {
     height_ = height;
 }
 
+void Bitmap::resizeForRepaint(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) return;
+    // The old pixels go before the new ones are made; PixelAllocator leaves
+    // pixels made without a value unwritten.
+    std::vector<Color, PixelAllocator<Color>>().swap(data_);
+    data_.resize(static_cast<std::size_t>(width) * height);
+    width_ = width;
+    height_ = height;
+}
+
 void Bitmap::fill(Color c) {
     std::fill(data_.begin(), data_.end(), store(c));
 }

@@ -37,6 +37,11 @@ class Bitmap {
     // Keeps the pixels of the overlapping top-left part; new pixels are white.
     // Negative sizes count as 0.
     void resize(int width, int height);
+    // Resizes without keeping the old pixels or writing the new ones: their
+    // values are unspecified until painted. For a bitmap about to be painted
+    // whole (a render fills its target first), so that its memory is written
+    // once. The same size keeps the pixels.
+    void resizeForRepaint(int width, int height);
     void fill(Color c);
 
     bool contains(int x, int y) const {

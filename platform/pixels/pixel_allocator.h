@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <new>
+#include <utility>
 
 namespace velund {
 
@@ -28,6 +29,16 @@ struct PixelAllocator {
         return static_cast<T*>(pixel_memory::allocate(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept { pixel_memory::release(p, n * sizeof(T)); }
+    // Pixels made without a value are left as they are (default-initialised),
+    // so a buffer about to be filled is written once, not twice.
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
 
     template <class U>
     friend bool operator==(const PixelAllocator&, const PixelAllocator<U>&) noexcept {
