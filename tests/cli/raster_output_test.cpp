@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "cli/apply_options.h"
 #include "cli/finishing.h"
 #include "cli/vector_output.h"
+#include "cli_seal.h"
 #include "platform/pixels/bmp.h"
 #include "platform/pixels/png_writer.h"
 #include "platform/system/file_io.h"
@@ -21,27 +21,15 @@ namespace velund::cli {
 namespace {
 
 struct RasterSeal : ::testing::Test {
-    char savedSeparator = decimalSeparator();
-    CliServices services;
-    ManualClock clock;
-    ClockTimers timers{clock};
     TempFolder folder;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<CliSeal> seal;
+    MainWindow* window = nullptr;
 
-    Options render(std::vector<std::string> args) {
-        Options o = parseOptions(args);
-        WindowEnvironment env(services.services, timers);
-        env.decimalSeparator = '.';
-        env.seed = 1;
-        window = std::make_unique<MainWindow>(env);
-        window->FormCreate();
-        applyOptions(o, *window, services);
-        createRaster(*window, services);
-        return o;
-    }
-    ~RasterSeal() override {
-        window.reset();
-        setDecimalSeparator(savedSeparator);
+    Options render(const std::vector<std::string>& args) {
+        seal = std::make_unique<CliSeal>(args);
+        window = seal->window.get();
+        createRaster(*window, seal->services);
+        return seal->options;
     }
 };
 
