@@ -21,6 +21,7 @@
 #include "platform/draw/smooth_raster.h"
 #include "platform/draw/svg_writer.h"
 #include "platform/pixels/png_writer.h"
+#include "platform/system/temp_folder.h"
 #include "platform/text/numbers.h"
 
 namespace velund {
@@ -42,16 +43,24 @@ const std::vector<std::string> kReadmeSeal = {
     "--ink",          "8A3A1F",
     "--size",         "2800"};
 
+// A word for the shell, whatever it holds.
 std::string quoted(const std::string& s) {
     std::string q(1, '\'');
-    q.append(s);
+    for (char c : s) {
+        if (c == '\'')
+            q.append("'\\''");
+        else
+            q.push_back(c);
+    }
     q.push_back('\'');
     return q;
 }
 
 void BM_ProcessReadmeSealPng2800(benchmark::State& state) {
 #ifdef VELUND_RENDER
-    std::string cmd = std::string(VELUND_RENDER) + " -q -o /tmp/velund-bench-seal.png";
+    const TempFolder folder;
+    std::string cmd =
+        std::string(VELUND_RENDER) + " -q -o " + quoted(folder.file("seal.png").string());
     for (const std::string& a : kReadmeSeal) {
         cmd.push_back(' ');
         cmd.append(quoted(a));
@@ -59,7 +68,6 @@ void BM_ProcessReadmeSealPng2800(benchmark::State& state) {
     for (auto _ : state) {
         if (std::system(cmd.c_str()) != 0) state.SkipWithError("velund-render failed");
     }
-    std::remove("/tmp/velund-bench-seal.png");
 #else
     state.SkipWithError("velund-render not built");
 #endif
@@ -70,12 +78,18 @@ BENCHMARK(BM_ProcessReadmeSealPng2800)->Unit(benchmark::kMillisecond)->UseRealTi
 // defaults (png_write_png, default compression and filters).
 void BM_WhiteRgbPngLibpngDefaults2800(benchmark::State& state) {
     constexpr int kSide = 2800;
+    const TempFolder folder;
+    const std::string path = folder.file("white.png").string();
     for (auto _ : state) {
         std::vector<png_byte> pixels(static_cast<std::size_t>(kSide) * kSide * 3, 0xFF);
         std::vector<png_bytep> rows(kSide);
         for (int y = 0; y < kSide; ++y)
             rows[static_cast<std::size_t>(y)] = &pixels[static_cast<std::size_t>(y) * kSide * 3];
-        FILE* f = std::fopen("/tmp/velund-bench-white.png", "wb");
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (f == nullptr) {
+            state.SkipWithError("cannot write into the temporary folder");
+            break;
+        }
         png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         png_infop info = png_create_info_struct(png);
         if (setjmp(png_jmpbuf(png)) == 0) {
@@ -88,7 +102,6 @@ void BM_WhiteRgbPngLibpngDefaults2800(benchmark::State& state) {
         png_destroy_write_struct(&png, &info);
         std::fclose(f);
     }
-    std::remove("/tmp/velund-bench-white.png");
 }
 BENCHMARK(BM_WhiteRgbPngLibpngDefaults2800)->Unit(benchmark::kMillisecond)->UseRealTime();
 
