@@ -23,25 +23,12 @@
 #include "platform/pixels/png_writer.h"
 #include "platform/system/temp_folder.h"
 #include "platform/text/numbers.h"
+#include "tests/support/readme_seal.h"
 
 namespace velund {
 namespace {
 
-const std::vector<std::string> kReadmeSeal = {
-    "--upper",        "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «ВЕЛУНД»",
-    "--lower",        "* МОСКВА *",
-    "--center",       "ОГРН 1027700000000",
-    "--center",       " ",
-    "--center",       " ",
-    "--center",       " ",
-    "--center",       " ",
-    "--center",       " ",
-    "--center",       "ИНН 7701234567",
-    "--center",       "КПП 770101001",
-    "--center-size",  "4",
-    "--picture-size", "34,34,0,-1.2",
-    "--ink",          "8A3A1F",
-    "--size",         "2800"};
+const std::vector<std::string> kReadmeSeal = testing::readmeSealOptions({"--size", "2800"});
 
 // A word for the shell, whatever it holds.
 std::string quoted(const std::string& s) {

@@ -23,6 +23,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "platform/pixels/jpeg_errors.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -37,17 +39,8 @@ namespace {
 
 constexpr int kMaxScans = 500;
 
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void errorExit(j_common_ptr cinfo) {
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
+using jpeg_errors::errorExit;
+using jpeg_errors::ErrorManager;
 
 // Warnings (level -1) are errors unless they concern data beside the
 // picture; trace messages (levels 0 and up) are dropped.

@@ -9,6 +9,8 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include "platform/pixels/jpeg_errors.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -21,17 +23,8 @@ namespace {
 
 constexpr int kMaxJpegSide = 65500;
 
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void errorExit(j_common_ptr cinfo) {
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
+using jpeg_errors::errorExit;
+using jpeg_errors::ErrorManager;
 
 void noMessages(j_common_ptr, int) {}
 

@@ -9,6 +9,7 @@
 #include "cli/finishing.h"
 #include "cli_seal.h"
 #include "platform/type/font_engine.h"
+#include "tests/support/readme_seal.h"
 
 namespace velund::cli {
 namespace {
@@ -60,20 +61,9 @@ std::string fiftyRows() {
 INSTANTIATE_TEST_SUITE_P(
     Seals, SimpleScripts,
     ::testing::Values(
-        SealCase{"readme", {"--size",         "700",
-                            "--upper",        "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «ВЕЛУНД»",
-                            "--lower",        "* МОСКВА *",
-                            "--center",       "ОГРН 1027700000000",
-                            "--center",       " ",
-                            "--center",       "ИНН 7701234567",
-                            "--center",       "КПП 770101001",
-                            "--center-size",  "4",
-                            "--picture-size", "34,34,0,-1.2",
-                            "--ink",          "8A3A1F",
-                            "--seed",         "5",
-                            "--blur",         "top-left",
-                            "--lines",        "150",
-                            "--rotate",       "-4"}},
+        SealCase{"readme",
+                 testing::readmeSealOptions({"--size", "700", "--seed", "5", "--blur", "top-left",
+                                             "--lines", "150", "--rotate", "-4"})},
         SealCase{"bench_seal_2800",
                  {"--size", "2800", "--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ",
                   "--lower", "* МОСКВА *"}},

@@ -20,6 +20,7 @@
 #include "platform/draw/svg_writer.h"
 #include "platform/pixels/picture_file.h"
 #include "platform/system/temp_folder.h"
+#include "tests/support/readme_seal.h"
 
 namespace velund::cli {
 namespace {
@@ -132,31 +133,18 @@ TEST_P(VectorSeals, AgreeWithTheRasterRender) {
 
 INSTANTIATE_TEST_SUITE_P(
     Seals, VectorSeals,
-    ::testing::Values(
-        SealCase{"StartUp", {}},
-        SealCase{"Readme", {"--upper",        "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «ВЕЛУНД»",
-                            "--lower",        "* МОСКВА *",
-                            "--center",       "ОГРН 1027700000000",
-                            "--center",       " ",
-                            "--center",       " ",
-                            "--center",       " ",
-                            "--center",       " ",
-                            "--center",       " ",
-                            "--center",       "ИНН 7701234567",
-                            "--center",       "КПП 770101001",
-                            "--center-size",  "4",
-                            "--picture-size", "34,34,0,-1.2",
-                            "--ink",          "8A3A1F"}},
-        SealCase{"PolygonBySides",
-                 {"--shape", "polygon:6,18", "--split-sides", "--upper",
-                  "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ РОМАШКА", "--lower", "ГОРОД ТВЕРЬ",
-                  "--no-picture", "--center", "ПЕЧАТЬ"}},
-        SealCase{"PictureFrame",
-                 {"--frame-pictures", "40,2", "--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ",
-                  "--lower", "* МОСКВА *"}},
-        SealCase{"MirroredPlate",
-                 {"--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ", "--mirror"},
-                 true}),
+    ::testing::Values(SealCase{"StartUp", {}}, SealCase{"Readme", testing::readmeSealOptions()},
+                      SealCase{"PolygonBySides",
+                               {"--shape", "polygon:6,18", "--split-sides", "--upper",
+                                "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ РОМАШКА", "--lower",
+                                "ГОРОД ТВЕРЬ", "--no-picture", "--center", "ПЕЧАТЬ"}},
+                      SealCase{
+                          "PictureFrame",
+                          {"--frame-pictures", "40,2", "--upper",
+                           "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ", "--lower", "* МОСКВА *"}},
+                      SealCase{"MirroredPlate",
+                               {"--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ", "--mirror"},
+                               true}),
     [](const ::testing::TestParamInfo<SealCase>& info) { return info.param.name; });
 
 }  // namespace
