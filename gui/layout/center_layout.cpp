@@ -11,28 +11,22 @@ void layoutCenterPage(PageBuilder& b, QWidget* page) {
     b.text("Шрифт", {8, 16}, text);
     b.place("fontnamec", {8, 32, 122, 22}, text);
     b.text("Размер", {134, 16}, text);
-    b.place("Fontsizec", {134, 32, 32, 22}, text);
-    b.place("UpDown23", {166, 32, 16, 22}, text);
+    b.boxWithUpDown("Fontsizec", "UpDown23", {134, 32, 32, 22}, text);
     b.place("SpeedButton11", {186, 31, 24, 24}, text, {IconKind::Bold});
     b.place("SpeedButton12", {211, 31, 24, 24}, text, {IconKind::Italic});
     b.place("SpeedButton13", {236, 31, 24, 24}, text, {IconKind::FontDialog});
     b.text(CenterPage::kMmPerPointCaption, {264, 16}, text);
-    b.place("Edit15", {264, 32, 42, 22}, text);
-    b.place("UpDown24", {306, 32, 16, 22}, text);
+    b.boxWithUpDown("Edit15", "UpDown24", {264, 32, 42, 22}, text);
     b.text(CenterPage::kSizeMmCaption, {326, 16}, text);
     b.place("Edit16", {326, 32, 62, 22}, text);
     b.text(CenterPage::kCharsetCaption, {394, 16}, text);
     b.place("ComboBox4", {394, 32, 92, 22}, text);
 
     b.place("editorc", {8, 60, 256, 104}, text);
-    b.place("LabeledEdit9", {274, 76, 50, 22}, text);
-    b.place("UpDown25", {324, 76, 16, 22}, text);
-    b.place("LabeledEdit10", {384, 76, 50, 22}, text);
-    b.place("UpDown26", {434, 76, 16, 22}, text);
-    b.place("LabeledEdit16", {274, 126, 50, 22}, text);
-    b.place("UpDown33", {324, 126, 16, 22}, text);
-    b.place("LabeledEdit17", {384, 126, 50, 22}, text);
-    b.place("UpDown34", {434, 126, 16, 22}, text);
+    b.boxWithUpDown("LabeledEdit9", "UpDown25", {274, 76, 50, 22}, text);
+    b.boxWithUpDown("LabeledEdit10", "UpDown26", {384, 76, 50, 22}, text);
+    b.boxWithUpDown("LabeledEdit16", "UpDown33", {274, 126, 50, 22}, text);
+    b.boxWithUpDown("LabeledEdit17", "UpDown34", {384, 126, 50, 22}, text);
 
     QGroupBox* pictures = b.group("Рисунки в центре", {4, 174, 492, 152}, page);
     b.place("UpDown32", {8, 20, 18, 46}, pictures);
@@ -43,18 +37,13 @@ void layoutCenterPage(PageBuilder& b, QWidget* page) {
     b.place("brightnessLabel", {136, 98, 86, 14}, pictures);
     b.place("TrackBar1", {132, 114, 96, 24}, pictures);
     b.place("CheckBox13", {240, 18, 110, 20}, pictures);
-    b.place("LabeledEdit11", {240, 58, 50, 22}, pictures);
-    b.place("UpDown27", {290, 58, 16, 22}, pictures);
-    b.place("LabeledEdit12", {320, 58, 50, 22}, pictures);
-    b.place("UpDown28", {370, 58, 16, 22}, pictures);
+    b.boxWithUpDown("LabeledEdit11", "UpDown27", {240, 58, 50, 22}, pictures);
+    b.boxWithUpDown("LabeledEdit12", "UpDown28", {320, 58, 50, 22}, pictures);
     b.place("pictureOffsetLabel", {240, 86, 140, 14}, pictures);
-    b.place("LabeledEdit15", {240, 118, 50, 22}, pictures);
-    b.place("UpDown31", {290, 118, 16, 22}, pictures);
-    b.place("LabeledEdit14", {320, 118, 50, 22}, pictures);
-    b.place("UpDown30", {370, 118, 16, 22}, pictures);
+    b.boxWithUpDown("LabeledEdit15", "UpDown31", {240, 118, 50, 22}, pictures);
+    b.boxWithUpDown("LabeledEdit14", "UpDown30", {320, 118, 50, 22}, pictures);
 
-    b.place("LabeledEdit13", {404, 118, 50, 22}, pictures);
-    b.place("UpDown29", {454, 118, 16, 22}, pictures);
+    b.boxWithUpDown("LabeledEdit13", "UpDown29", {404, 118, 50, 22}, pictures);
 }
 
 }  // namespace velund::gui

@@ -20,17 +20,13 @@ void layoutFormPage(PageBuilder& b, QWidget* page) {
     b.place("SpinEdit1", {8, 228, 70, 22}, outline);
 
     b.place("Label10", {166, 52, 76, 14}, outline);
-    b.place("Edit6", {166, 68, 58, 22}, outline);
-    b.place("UpDown6", {224, 68, 16, 22}, outline);
+    b.boxWithUpDown("Edit6", "UpDown6", {166, 68, 58, 22}, outline);
     b.place("Label11", {166, 96, 76, 14}, outline);
-    b.place("Edit7", {166, 112, 58, 22}, outline);
-    b.place("UpDown7", {224, 112, 16, 22}, outline);
+    b.boxWithUpDown("Edit7", "UpDown7", {166, 112, 58, 22}, outline);
     b.place("Label12", {166, 140, 76, 14}, outline);
-    b.place("Edit8", {166, 156, 58, 22}, outline);
-    b.place("UpDown8", {224, 156, 16, 22}, outline);
+    b.boxWithUpDown("Edit8", "UpDown8", {166, 156, 58, 22}, outline);
     b.place("Label13", {166, 184, 76, 14}, outline);
-    b.place("Edit9", {166, 200, 58, 22}, outline);
-    b.place("UpDown9", {224, 200, 16, 22}, outline);
+    b.boxWithUpDown("Edit9", "UpDown9", {166, 200, 58, 22}, outline);
     b.place("label3", {166, 228, 76, 14}, outline);
     b.place("spinedit2", {166, 244, 74, 22}, outline);
 
@@ -39,19 +35,14 @@ void layoutFormPage(PageBuilder& b, QWidget* page) {
     b.text(FormPage::kColorCaption, {144, 21}, frame);
     b.place("Panel3", {172, 16, 62, 22}, frame, {.raised = true});
     QWidget* lines = b.place("Panel2", {8, 40, 185, 130}, frame);
-    b.place("Edit1", {0, 16, 56, 22}, lines);
-    b.place("UpDown1", {56, 16, 16, 22}, lines);
-    b.place("Edit2", {0, 58, 56, 22}, lines);
-    b.place("UpDown2", {56, 58, 16, 22}, lines);
-    b.place("Edit3", {0, 100, 56, 22}, lines);
-    b.place("UpDown3", {56, 100, 16, 22}, lines);
+    b.boxWithUpDown("Edit1", "UpDown1", {0, 16, 56, 22}, lines);
+    b.boxWithUpDown("Edit2", "UpDown2", {0, 58, 56, 22}, lines);
+    b.boxWithUpDown("Edit3", "UpDown3", {0, 100, 56, 22}, lines);
     b.text(FormPage::kSampleCaption, {100, 0}, lines);
     b.place("Image2", {100, 16, 81, 31}, lines);
     QWidget* pictures = b.place("Panel1", {8, 176, 185, 130}, frame);
-    b.place("Edit4", {0, 16, 56, 22}, pictures);
-    b.place("UpDown4", {56, 16, 16, 22}, pictures);
-    b.place("Edit5", {0, 58, 56, 22}, pictures);
-    b.place("UpDown5", {56, 58, 16, 22}, pictures);
+    b.boxWithUpDown("Edit4", "UpDown4", {0, 16, 56, 22}, pictures);
+    b.boxWithUpDown("Edit5", "UpDown5", {0, 58, 56, 22}, pictures);
     b.text(FormPage::kSampleCaption, {100, 0}, pictures);
     b.place("Imageramka", {100, 16, 81, 31}, pictures);
     b.place("SpeedButton2", {100, 52, 81, 22}, pictures);
@@ -66,10 +57,8 @@ void layoutFormPage(PageBuilder& b, QWidget* page) {
     b.place("TrackBar5", {80, 42, 84, 24}, sub);
     b.text(SubPictureGroup::kSizeYCaption, {66, 74}, sub);
     b.place("TrackBar6", {80, 70, 84, 24}, sub);
-    b.place("LabeledEdit22", {172, 56, 46, 22}, sub);
-    b.place("UpDown42", {218, 56, 16, 22}, sub);
-    b.place("LabeledEdit23", {172, 98, 46, 22}, sub);
-    b.place("UpDown43", {218, 98, 16, 22}, sub);
+    b.boxWithUpDown("LabeledEdit22", "UpDown42", {172, 56, 46, 22}, sub);
+    b.boxWithUpDown("LabeledEdit23", "UpDown43", {172, 98, 46, 22}, sub);
 }
 
 }  // namespace velund::gui

@@ -55,6 +55,12 @@ QLabel* PageBuilder::text(const char* caption, QPoint at, QWidget* parent) {
     return label;
 }
 
+void PageBuilder::boxWithUpDown(std::string_view box, std::string_view upDown, QRect boxRect,
+                                QWidget* parent) {
+    place(box, boxRect, parent);
+    place(upDown, {boxRect.x() + boxRect.width(), boxRect.y(), 16, boxRect.height()}, parent);
+}
+
 QWidget* PageBuilder::place(std::string_view name, QRect rect, QWidget* parent,
                             PlaceOptions options) {
     MainWindow& model = input_.model();

@@ -41,6 +41,10 @@ class PageBuilder {
     PageBuilder(ModelInput& input, QMenu* editorMenu);
 
     QWidget* place(std::string_view name, QRect rect, QWidget* parent, PlaceOptions options = {});
+    // A box and the up-down that steps it, 16 pixels wide and as tall as the
+    // box, right beside it.
+    void boxWithUpDown(std::string_view box, std::string_view upDown, QRect boxRect,
+                       QWidget* parent);
     QGroupBox* group(const char* caption, QRect rect, QWidget* parent);
     // A group box whose caption is the Label control of that name.
     QGroupBox* captionedGroup(std::string_view name, QRect rect, QWidget* parent);

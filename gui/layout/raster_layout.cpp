@@ -25,15 +25,12 @@ void layoutTools(PageBuilder& b, QWidget* page) {
     b.place("SpeedButton28", {72, 32, 70, 21}, tools);
     b.place("SpeedButton29", {72, 53, 70, 21}, tools);
     b.place("SpeedButton31", {72, 74, 70, 21}, tools);
-    b.place("Edit17", {6, 114, 44, 22}, tools);
-    b.place("UpDown40", {50, 114, 16, 22}, tools);
-    b.place("Edit18", {76, 114, 44, 22}, tools);
-    b.place("UpDown41", {120, 114, 16, 22}, tools);
+    b.boxWithUpDown("Edit17", "UpDown40", {6, 114, 44, 22}, tools);
+    b.boxWithUpDown("Edit18", "UpDown41", {76, 114, 44, 22}, tools);
     b.text("На клик", {6, 144}, tools);
     b.place("ComboBox2", {52, 140, 88, 22}, tools);
 
-    b.place("Edit14", {6, 182, 44, 22}, tools);
-    b.place("UpDown39", {50, 182, 16, 22}, tools);
+    b.boxWithUpDown("Edit14", "UpDown39", {6, 182, 44, 22}, tools);
     b.place("SpeedButton30", {72, 181, 70, 23}, tools);
     b.place("CheckBox17", {6, 206, 130, 20}, tools);
     b.place("SpeedButton34", {6, 228, 66, 22}, tools);
@@ -52,17 +49,13 @@ void layoutTools(PageBuilder& b, QWidget* page) {
 
 void layoutSheet(PageBuilder& b, QWidget* page) {
     QGroupBox* sheet = b.group("Распечатка", {374, 2, 121, 324}, page);
-    b.place("LabeledEdit18", {6, 32, 88, 22}, sheet);
-    b.place("UpDown35", {94, 32, 16, 22}, sheet);
-    b.place("LabeledEdit19", {6, 72, 88, 22}, sheet);
-    b.place("UpDown36", {94, 72, 16, 22}, sheet);
+    b.boxWithUpDown("LabeledEdit18", "UpDown35", {6, 32, 88, 22}, sheet);
+    b.boxWithUpDown("LabeledEdit19", "UpDown36", {6, 72, 88, 22}, sheet);
     QWidget* miniature = b.place("Panel7", {12, 96, 97, 97}, sheet, {.raised = true});
     b.place("Shape1", {}, miniature);
     b.place("Shape2", {}, miniature);
-    b.place("LabeledEdit20", {6, 216, 88, 22}, sheet);
-    b.place("UpDown37", {94, 216, 16, 22}, sheet);
-    b.place("LabeledEdit21", {6, 256, 88, 22}, sheet);
-    b.place("UpDown38", {94, 256, 16, 22}, sheet);
+    b.boxWithUpDown("LabeledEdit20", "UpDown37", {6, 216, 88, 22}, sheet);
+    b.boxWithUpDown("LabeledEdit21", "UpDown38", {6, 256, 88, 22}, sheet);
     b.place("SpeedButton18", {6, 280, 108, 24}, sheet, {IconKind::Print});
     b.place("CheckBox16", {6, 304, 108, 18}, sheet);
 }
@@ -78,8 +71,7 @@ void layoutRasterPage(PageBuilder& b, QWidget* page) {
     b.place("ScrollBar2", {354, 8, 16, 201}, page);
     b.place("SpeedButton15", {354, 209, 17, 17}, page);
     b.place("SpeedButton32", {152, 234, 44, 22}, page);
-    b.place("Edit13", {200, 248, 105, 22}, page);
-    b.place("UpDown22", {305, 248, 16, 22}, page);
+    b.boxWithUpDown("Edit13", "UpDown22", {200, 248, 105, 22}, page);
     b.place("SpeedButton3", {200, 272, 121, 25}, page, {.bold = true});
     layoutSheet(b, page);
 }

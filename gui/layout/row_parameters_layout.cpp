@@ -11,33 +11,25 @@ void layoutRowParametersPage(PageBuilder& b, QWidget* page) {
     b.place("UpDown21", {306, 20, 18, 46}, row);
 
     // Margins, shift, position, inversion.
-    b.place("LabeledEdit1", {8, 36, 56, 22}, row);
-    b.place("UpDown11", {64, 36, 16, 22}, row);
-    b.place("LabeledEdit2", {8, 80, 56, 22}, row);
-    b.place("UpDown12", {64, 80, 16, 22}, row);
-    b.place("LabeledEdit3", {8, 124, 56, 22}, row);
-    b.place("UpDown13", {64, 124, 16, 22}, row);
+    b.boxWithUpDown("LabeledEdit1", "UpDown11", {8, 36, 56, 22}, row);
+    b.boxWithUpDown("LabeledEdit2", "UpDown12", {8, 80, 56, 22}, row);
+    b.boxWithUpDown("LabeledEdit3", "UpDown13", {8, 124, 56, 22}, row);
     b.text(RowParametersPage::kPositionCaption, {8, 152}, row);
     b.place("ComboBox1", {8, 168, 120, 22}, row);
     b.place("CheckBox5", {8, 196, 120, 20}, row);
 
     // Character scale and the star.
-    b.place("LabeledEdit4", {150, 36, 56, 22}, row);
-    b.place("UpDown18", {206, 36, 16, 22}, row);
-    b.place("LabeledEdit6", {150, 80, 56, 22}, row);
-    b.place("UpDown19", {206, 80, 16, 22}, row);
-    b.place("LabeledEdit8", {150, 124, 40, 30}, row);
-    b.place("UpDown20", {190, 124, 16, 30}, row);
+    b.boxWithUpDown("LabeledEdit4", "UpDown18", {150, 36, 56, 22}, row);
+    b.boxWithUpDown("LabeledEdit6", "UpDown19", {150, 80, 56, 22}, row);
+    b.boxWithUpDown("LabeledEdit8", "UpDown20", {150, 124, 40, 30}, row);
 
     // The underline.
     b.text("Подчёркивание", {8, 222}, row);
-    b.place("LabeledEdit5", {8, 254, 56, 22}, row);
-    b.place("UpDown15", {64, 254, 16, 22}, row);
+    b.boxWithUpDown("LabeledEdit5", "UpDown15", {8, 254, 56, 22}, row);
     b.text(RowParametersPage::kColorCaption, {90, 238}, row);
     b.place("Panel4", {90, 254, 60, 22}, row, {.raised = true});
     b.place("CheckBox6", {8, 282, 110, 20}, row);
-    b.place("LabeledEdit7", {160, 254, 56, 22}, row);
-    b.place("UpDown17", {216, 254, 16, 22}, row);
+    b.boxWithUpDown("LabeledEdit7", "UpDown17", {160, 254, 56, 22}, row);
     b.place("lineKindLabel", {240, 222, 80, 14}, row);
     b.place("Image1", {240, 238, 50, 20}, row);
     b.place("SpeedButton14", {240, 262, 70, 22}, row);
@@ -49,8 +41,7 @@ void layoutRowParametersPage(PageBuilder& b, QWidget* page) {
     b.place("CheckBox3", {8, 20, 148, 20}, all);
     b.place("CheckBox4", {8, 42, 148, 20}, all);
     b.place("intervalLabel", {8, 66, 148, 14}, all);
-    b.place("Edit10", {8, 82, 56, 22}, all);
-    b.place("UpDown10", {64, 82, 16, 22}, all);
+    b.boxWithUpDown("Edit10", "UpDown10", {8, 82, 56, 22}, all);
     b.place("CheckBox10", {8, 112, 148, 20}, all);
     b.place("CheckBox11", {8, 134, 148, 20}, all);
     b.place("CheckBox14", {8, 156, 148, 20}, all);

@@ -9,14 +9,12 @@ void layoutRowsPage(PageBuilder& b, QWidget* page) {
     b.text(RowsPage::kFontCaption, {6, 4}, page);
     b.place("FontName", {6, 20, 146, 22}, page);
     b.text(RowsPage::kSizeCaption, {158, 4}, page);
-    b.place("FontSize", {158, 20, 34, 22}, page);
-    b.place("UpDown14", {192, 20, 16, 22}, page);
+    b.boxWithUpDown("FontSize", "UpDown14", {158, 20, 34, 22}, page);
     b.place("BoldButton", {214, 19, 24, 24}, page, {IconKind::Bold});
     b.place("ItalicButton", {239, 19, 24, 24}, page, {IconKind::Italic});
     b.place("SpeedButton1", {264, 19, 24, 24}, page, {IconKind::FontDialog});
     b.text(RowsPage::kMmPerPointCaption, {296, 4}, page);
-    b.place("Edit11", {296, 20, 54, 22}, page);
-    b.place("UpDown16", {350, 20, 16, 22}, page);
+    b.boxWithUpDown("Edit11", "UpDown16", {296, 20, 54, 22}, page);
     b.text(RowsPage::kSizeMmCaption, {374, 4}, page);
     b.place("Edit12", {374, 20, 60, 22}, page);
 
