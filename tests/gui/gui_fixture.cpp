@@ -10,13 +10,7 @@
 namespace velund::gui::testing {
 
 GuiFixture::GuiFixture() {
-    Services services{scripted.messages, files,           scripted.colors,   scripted.fonts,
-                      printer,           scripted.opener, scripted.clipboard};
-    DesignerSetup setup(services, printer);
-    setup.folder = folder.path();
-    setup.decimalSeparator = '.';
-    setup.seed = 7;
-    designer = std::make_unique<Designer>(setup);
+    start("");
     designer->show();
     // The window is the active one, as the user's first click makes it, so
     // that the focus reaches the widgets.
@@ -26,6 +20,19 @@ GuiFixture::GuiFixture() {
 
 GuiFixture::~GuiFixture() {
     designer.reset();
+}
+
+void GuiFixture::start(const std::string& firstArgument) {
+    designer.reset();
+    Services services{scripted.messages, files,           scripted.colors,   scripted.fonts,
+                      printer,           scripted.opener, scripted.clipboard};
+    DesignerSetup setup(services, printer);
+    setup.folder = folder.path();
+    setup.workingFolder = folder.path();
+    setup.decimalSeparator = '.';
+    setup.seed = 7;
+    setup.firstArgument = firstArgument;
+    designer = std::make_unique<Designer>(setup);
 }
 
 void GuiFixture::showPage(int index) {

@@ -63,6 +63,11 @@ struct GuiFixture : ::testing::Test {
     GuiFixture();
     ~GuiFixture() override;
 
+    // A new designer in place of the one there is, started with this first
+    // argument ("rec", "demo"), the fixture's folder also its working folder;
+    // not yet shown.
+    void start(const std::string& firstArgument);
+
     MainWindow& model() { return designer->model(); }
     MainFrame& frame() { return designer->mainFrame(); }
     std::vector<std::string>& messages() { return scripted.messages.shown; }

@@ -40,15 +40,7 @@ TEST_F(GuiFixture, APlayedDemonstrationClicksTypesPausesAndEnds) {
         << "\x03z";
 
     // The designer started with "demo", on the Форма page.
-    designer.reset();
-    Services services{scripted.messages, files,           scripted.colors,   scripted.fonts,
-                      printer,           scripted.opener, scripted.clipboard};
-    DesignerSetup setup(services, printer);
-    setup.folder = folder.path();
-    setup.workingFolder = folder.path();
-    setup.seed = 7;
-    setup.firstArgument = "demo";
-    designer = std::make_unique<Designer>(setup);
+    start("demo");
     showPage(MainWindow::Outline);
     designer->show();
     ASSERT_EQ(model().recorder.mode(), DemoRecorder::Mode::Playing);
@@ -74,14 +66,7 @@ namespace velund::gui::testing {
 namespace {
 
 TEST_F(GuiFixture, ARecordingTakesTheCursorEscClicksTypedCharactersAndEndsWithF2) {
-    designer.reset();
-    Services services{scripted.messages, files,           scripted.colors,   scripted.fonts,
-                      printer,           scripted.opener, scripted.clipboard};
-    DesignerSetup setup(services, printer);
-    setup.folder = folder.path();
-    setup.workingFolder = folder.path();
-    setup.firstArgument = "rec";
-    designer = std::make_unique<Designer>(setup);
+    start("rec");
     designer->show();
     QApplication::setActiveWindow(&frame());
     ASSERT_EQ(model().recorder.mode(), DemoRecorder::Mode::Recording);
