@@ -223,7 +223,9 @@ void applyOptions(const Options& o, MainWindow& w, CliServices& services) {
             }
         });
     }
-    actAsUser(services, "--picture", [&] { showCenterPicture(centre, 1); });
+    // The switcher goes back to picture 1 only when the options went through it.
+    if (!t.pictures.empty() || t.firstPictureSize || t.noPicture)
+        actAsUser(services, "--picture", [&] { showCenterPicture(centre, 1); });
 
     if (o.areaMm) {
         requireWithin(*o.areaMm, form.SpinEdit1.min(), form.SpinEdit1.max(), "--area", " mm");
@@ -259,16 +261,28 @@ void applyOptions(const Options& o, MainWindow& w, CliServices& services) {
             raster.TrackBar4.setPosition(static_cast<int>((*o.inkColor >> 16) & 0xFF));
         });
     }
-    requireWithin(o.sizePx, raster.UpDown22.min(), raster.UpDown22.max(), "--size", " pixels");
-    actAsUser(services, "--size", [&] { raster.Edit13.setText(std::to_string(o.sizePx)); });
-    requireWithin(o.correctionLines, raster.UpDown40.min(), raster.UpDown40.max(), "--lines", "");
-    requireWithin(o.tolerancePx, raster.UpDown41.min(), raster.UpDown41.max(), "--tolerance",
-                  " pixels");
-    actAsUser(services, "--lines", [&] {
-        raster.Edit17.setText(std::to_string(o.correctionLines));
-        raster.Edit18.setText(std::to_string(o.tolerancePx));
-        raster.CheckBox17.setChecked(o.ghosted);
-    });
+    const Range rasterPx{raster.UpDown22.min(), raster.UpDown22.max(), 0};
+    std::optional<int> side = o.sizePx;
+    if (o.dpi) side = rasterSideForDpi(*o.dpi, w.design.sizeMm, rasterPx);
+    if (side) {
+        requireWithin(*side, rasterPx.min, rasterPx.max, "--size", " pixels");
+        actAsUser(services, o.dpi ? "--dpi" : "--size",
+                  [&] { raster.Edit13.setText(std::to_string(*side)); });
+    }
+    checkFillPoints(o, raster.UpDown22.position());
+    if (o.correctionLines) {
+        requireWithin(*o.correctionLines, raster.UpDown40.min(), raster.UpDown40.max(), "--lines",
+                      "");
+        actAsUser(services, "--lines",
+                  [&] { raster.Edit17.setText(std::to_string(*o.correctionLines)); });
+    }
+    if (o.tolerancePx) {
+        requireWithin(*o.tolerancePx, raster.UpDown41.min(), raster.UpDown41.max(), "--tolerance",
+                      " pixels");
+        actAsUser(services, "--tolerance",
+                  [&] { raster.Edit18.setText(std::to_string(*o.tolerancePx)); });
+    }
+    if (o.ghosted) actAsUser(services, "--ghosted", [&] { raster.CheckBox17.setChecked(true); });
 }
 
 }  // namespace velund::cli

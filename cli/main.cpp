@@ -49,7 +49,8 @@ void loadDesign(velund::MainWindow& window, const std::string& path) {
     } catch (const IoError& e) {
         throw cli::UsageError(e.describe());
     } catch (const std::exception& e) {
-        throw cli::UsageError("cannot read " + path + ": " + e.what());
+        throw cli::UsageError("cannot read " + path + ": not a Velund design file (" + e.what() +
+                              ")");
     }
 }
 
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
         std::fputs(usageText().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts(versionText().c_str());
+        return 0;
+    }
 
     // The window model, headless: its timers never run, numbers use '.'.
     CliServices services;
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
     try {
         window.emplace(env);
         window->FormCreate();
-        if (!options.designPath.empty()) loadDesign(*window, options.designPath);
+        if (options.designGiven) loadDesign(*window, options.designPath);
         checkLengths(options, options.areaMm.value_or(window->design.sizeMm));
         applyOptions(options, *window, services);
     } catch (const UsageError& e) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/option_ranges.h"
+
 namespace velund::cli {
 
 class UsageError : public std::runtime_error {
@@ -52,10 +54,10 @@ struct TextOptions {
     std::vector<std::string> upper, lower, center;  // one line each, UTF-8
     std::string rtfUpper, rtfLower, rtfCenter;      // formatted lines from RTF files
     std::string font = "Arial";
-    int fontSizePt = 15;
+    int fontSizePt = 15;  // a new design's, from the controls' ranges
     bool bold = false, italic = false;
     std::string centerFont = "Arial";
-    int centerSizePt = 15;
+    int centerSizePt = 15;  // a new design's, from the controls' ranges
     std::optional<double> mmPerPt, centerMmPerPt;
     bool splitSides = false;
     bool noAutoDistribution = false;
@@ -90,12 +92,17 @@ inline constexpr const char* kDirectionNames[9] = {"top-left",    "top",    "top
 
 struct Options {
     bool help = false;
-    std::string designPath;      // optional parameter file to start from
+    bool version = false;
+    std::string designPath;  // optional parameter file to start from
+    bool designGiven = false;
     std::string saveDesignPath;  // optional parameter file to write
     std::string outputPath;
     OutputFormat format = OutputFormat::Png;
     int bmpBits = 16;  // BMP output: 16 (the raster's format) or 24
-    int sizePx = 1000;
+    // The raster's side: in pixels, or from a resolution in dots per inch
+    // over the drawing area. Neither given: the design's own size.
+    std::optional<int> sizePx;
+    std::optional<int> dpi;
     std::optional<ShapeOption> shape;
     std::optional<int> areaMm;
     std::optional<FrameLinesOption> frameLines;
@@ -112,22 +119,32 @@ struct Options {
     bool smooth = false;
     TextOptions text;
 
-    // Finishing, after the render.
+    // Finishing, after the render. The settings apply only when given: the
+    // window's own stand otherwise.
     std::vector<FinishStep> finishing;
     std::optional<unsigned long long> seed;  // random generator; the clock when unset
-    int correctionLines = 1000;              // lines per correction run, 1..10000
-    int tolerancePx = 3;                     // smear length, 1..20 pixels
+    std::optional<int> correctionLines;      // lines per correction run
+    std::optional<int> tolerancePx;          // smear length in pixels
     bool ghosted = false;                    // rotations leave ghosts along the turn
 };
 
 inline constexpr int kSmoothSamples = 4;
 
-inline constexpr int kMinSizePx = 250;
-inline constexpr int kMaxSizePx = 2800;
-
-// Parses argv[1..argc-1]. Each value is checked alone; lengths are checked
-// against the drawing area by checkLengths.
+// Parses argv[1..argc-1] (options, their values and the design file in
+// any order; --opt=value, grouped short options and "--" as usual). Each
+// value is checked alone, numbers against the ranges of the controls they
+// go to; lengths are checked against the drawing area by checkLengths.
+Options parseOptions(const std::vector<std::string>& args, const OptionRanges& ranges);
+// With the ranges of the window's controls (controlRanges()).
 Options parseOptions(const std::vector<std::string>& args);
+
+// The raster side that `dpi` dots per inch give over a drawing area of
+// `areaMm`: area × dpi / 25.4, rounded. Throws UsageError when it lies
+// outside the raster's range.
+int rasterSideForDpi(int dpi, int areaMm, const Range& rasterPx);
+
+// Refuses a --fill point outside a raster of `sidePx` pixels.
+void checkFillPoints(const Options& options, int sidePx);
 
 // Lengths longer than this many drawing-area sides cannot be drawn.
 inline constexpr int kMaxLengthInAreas = 10;
@@ -139,7 +156,11 @@ inline constexpr int kMaxLengthInAreas = 10;
 // Throws UsageError naming the option.
 void checkLengths(const Options& options, int areaMm);
 
+// The help text, made from the option table with the controls' ranges.
+std::string usageText(const OptionRanges& ranges);
 std::string usageText();
+// "velund-render " and the version.
+std::string versionText();
 
 // Strict number parsing for option values ("1.5", "-2", "40").
 double parseNumber(const std::string& text, const std::string& what);

@@ -214,3 +214,68 @@ TEST_F(CliWindow, PicturesReplaceTheEmblemInOrder) {
 
 }  // namespace
 }  // namespace velund::cli
+
+#include "paramfile/parameters.h"
+
+namespace velund::cli {
+namespace {
+
+// Options not given leave the design as it is: a design made in the window
+// (raster 1200 px, 500 lines, tolerance 5, ghosts on, picture 3 shown) is
+// saved byte for byte as it was after a command line that only names an
+// output.
+TEST_F(CliWindow, OnlyTheOptionsGivenChangeTheDesign) {
+    RasterPage& raster = window->rasterPage;
+    raster.Edit13.setText("1200");
+    raster.Edit17.setText("500");
+    raster.Edit18.setText("5");
+    raster.CheckBox17.setChecked(true);
+    for (int i = 0; i < 2; ++i)
+        window->centerPage.UpDown32.click(UpDownButton::Down);
+    const int shown = window->centerPage.shownPicture();
+    ASSERT_NE(shown, 1);
+    const std::string saved = writeParameters(window->parameterTarget());
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"-q"}, {"--seed", "3", "--rotate", "5"}, {"--smooth"}}) {
+        apply(args);
+        EXPECT_EQ(writeParameters(window->parameterTarget()), saved);
+        EXPECT_EQ(raster.UpDown22.position(), 1200);
+        EXPECT_EQ(raster.Edit17.text(), "500");
+        EXPECT_EQ(raster.Edit18.text(), "5");
+        EXPECT_TRUE(raster.CheckBox17.checked());
+        EXPECT_EQ(window->centerPage.shownPicture(), shown);
+    }
+    apply({"--size", "900", "--lines", "20", "--tolerance", "7"});
+    EXPECT_EQ(raster.UpDown22.position(), 900);
+    EXPECT_EQ(raster.Edit17.text(), "20");
+    EXPECT_EQ(raster.Edit18.text(), "7");
+}
+
+TEST_F(CliWindow, ResolutionSizesTheRasterOverTheDrawingArea) {
+    RasterPage& raster = window->rasterPage;
+    apply({"--dpi", "600"});
+    EXPECT_EQ(raster.UpDown22.position(), 945);  // 40 mm
+    apply({"--dpi", "600", "--area", "50"});
+    EXPECT_EQ(raster.UpDown22.position(), 1181);  // 50 mm × 600 / 25.4 = 1181.1
+    try {
+        apply({"--dpi", "2000"});
+        FAIL();
+    } catch (const UsageError& e) {
+        EXPECT_STREQ(e.what(),
+                     "--dpi 2000 over the 50 mm drawing area gives 3937 pixels; the raster takes "
+                     "250 to 2800");
+    }
+    EXPECT_EQ(raster.UpDown22.position(), 1181);
+}
+
+// Without --size the raster is the design's, and a fill point is held to it.
+TEST_F(CliWindow, FillPointsAreHeldToTheDesignsRaster) {
+    window->rasterPage.Edit13.setText("300");
+    EXPECT_THROW(apply({"--fill", "300,0"}), UsageError);
+    EXPECT_NO_THROW(apply({"--fill", "299,299"}));
+    EXPECT_NO_THROW(apply({"--size", "400", "--fill", "300,0"}));
+}
+
+}  // namespace
+}  // namespace velund::cli

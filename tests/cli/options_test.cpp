@@ -41,7 +41,8 @@ TEST(CliOptions, ShapesAndPictures) {
     ASSERT_EQ(o.shape->points.size(), 3u);
     EXPECT_DOUBLE_EQ(o.shape->points[2].y, 8);
     EXPECT_EQ(parse({"--help"}).help, true);
-    EXPECT_EQ(parse({"-o", "x.png"}).sizePx, 1000);
+    // Not given: the design's own size stands.
+    EXPECT_FALSE(parse({"-o", "x.png"}).sizePx);
 }
 
 TEST(CliOptions, BadInputIsAUsageError) {
@@ -110,7 +111,7 @@ TEST(CliOptions, BadFinishingValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"-o", "a.png", "--blur", "up"},      {"-o", "a.png", "--rotate", "361"},
         {"-o", "a.png", "--rotate", "1.5"},   {"-o", "a.png", "--lines", "0"},
-        {"-o", "a.png", "--tolerance", "21"}, {"-o", "a.png", "--fill", "1000,0"},
+        {"-o", "a.png", "--tolerance", "21"}, {"-o", "a.png", "--size", "1000", "--fill", "1000,0"},
         {"-o", "a.png", "--fill", "-1,3"},    {"-o", "a.png", "--seed", "-1"},
         {"-o", "a.png", "--fill", "5"},
     };
