@@ -3,8 +3,9 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+PREFIX     ?= /usr/local
 
-.PHONY: all deps build run test asan bench format clean
+.PHONY: all deps build run test asan bench format clean install package
 
 all: build
 
@@ -22,6 +23,17 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Installs both programs, their data, menu entry, icons, file type and manual
+# pages under PREFIX; DESTDIR, when set, is put in front of every path.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package velund_<version>_<arch>.deb, written here.
+package: build
+	rm -f $(BUILD)/packages/*.deb
+	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/packages
+	cp $(BUILD)/packages/velund_*.deb .
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build and test run.
 asan: deps

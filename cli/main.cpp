@@ -28,6 +28,7 @@
 #include "platform/draw/smooth_raster.h"
 #include "platform/draw/svg_writer.h"
 #include "platform/pixels/png_writer.h"
+#include "platform/system/data_folder.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     ClockTimers timers(clock);
     WindowEnvironment env(services.services, timers);
     env.decimalSeparator = '.';
+    // The start-up picture comes from the data folder, whatever folder the
+    // program runs in.
+    env.currentFolder = dataFolder();
     env.seed = options.seed;
     // No font list is shown here: the lists stay empty, fonts come with the
     // texts as typed.

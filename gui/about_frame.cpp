@@ -7,6 +7,7 @@
 
 #include "gui/bindings/entry_box_binding.h"
 #include "gui/bindings/form_binding.h"
+#include "platform/system/version.h"
 
 namespace velund::gui {
 
@@ -58,6 +59,9 @@ AboutFrame::AboutFrame(ModelInput& input, QWidget* owner)
         label->setAlignment(Qt::AlignCenter);
         new LabelBinding(line.label, *label, input_);
         if (&line.label == &about.title) {
+            // The title line keeps its own text; the program's version is
+            // its tooltip.
+            label->setToolTip(QString("Версия %1").arg(kVersion));
             QFont f = label->font();
             f.setPixelSize(26);
             f.setBold(true);

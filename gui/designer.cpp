@@ -1,6 +1,7 @@
 #include "gui/designer.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
@@ -8,6 +9,8 @@
 #include "gui/bindings/form_binding.h"
 #include "gui/main_frame.h"
 #include "gui/preview_frame.h"
+#include "gui/qt_conversions.h"
+#include "gui/settings/recent_files.h"
 
 namespace velund::gui {
 
@@ -24,7 +27,8 @@ ScreenSize screenSize() {
 
 }  // namespace
 
-Designer::Designer(DesignerSetup setup) : services_(setup.services) {
+Designer::Designer(DesignerSetup setup)
+    : services_(setup.services), designFile_(std::move(setup.designFile)) {
     WindowEnvironment env(services_, timers_);
     env.screen = screenSize();
     env.currentFolder = setup.folder;
@@ -48,6 +52,17 @@ Designer::Designer(DesignerSetup setup) : services_(setup.services) {
     preview_ = new PreviewFrame(*input_, frame_.get());
     about_ = new AboutFrame(*input_, frame_.get());
     if (setup.setDialogParent) setup.setDialogParent(frame_.get());
+    if (setup.settings) {
+        // "Недавние файлы" after "Открыть параметры".
+        if (auto* file = frame_->findChild<QMenu*>("fileMenu")) {
+            QAction* before = nullptr;
+            const QList<QAction*> items = file->actions();
+            for (qsizetype i = 0; i + 1 < items.size(); ++i)
+                if (items[i]->objectName() == "N3") before = items[i + 1];
+            recent_ = std::make_unique<RecentFilesMenu>(*setup.settings, *input_, *file, before);
+            m.onDesignFile = [this](const std::string& path) { recent_->add(toQt(path)); };
+        }
+    }
 
     // The preview and About windows take the main window's frame.
     frame_->formBinding().onFrame = [&m](FrameExtent frame) {
@@ -65,6 +80,8 @@ Designer::Designer(DesignerSetup setup) : services_(setup.services) {
 
 Designer::~Designer() {
     model_->form.removeObserver(formObserver_);
+    model_->onDesignFile = nullptr;
+    recent_.reset();
     frame_.reset();  // the widgets go before the model they mirror
 }
 
@@ -72,6 +89,13 @@ void Designer::show() {
     MainWindow& m = *model_;
     m.form.setVisible(true);
     input_->run([&m] { m.FormShow(); });
+    // The command line's design, once the window is up, as "Открыть
+    // параметры" would open it.
+    if (!designFile_.empty()) {
+        QTimer::singleShot(0, frame_.get(), [this, file = designFile_] {
+            input_->run([this, &file] { model_->openDesignFile(file); });
+        });
+    }
 }
 
 }  // namespace velund::gui

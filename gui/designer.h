@@ -32,6 +32,8 @@ namespace velund::gui {
 class MainFrame;
 class PreviewFrame;
 class AboutFrame;
+class DesignerSettings;
+class RecentFilesMenu;
 
 struct DesignerSetup {
     DesignerSetup(Services services, PrinterChoice& printer)
@@ -39,7 +41,7 @@ struct DesignerSetup {
 
     Services services;
     PrinterChoice& printer;
-    // Where "documentation.htm" and "rusgerb.bmp" are found: beside the program.
+    // Where "documentation.htm" and "rusgerb.bmp" are found: the data folder.
     std::filesystem::path folder = std::filesystem::current_path();
     char decimalSeparator = '.';
     std::optional<std::uint64_t> seed;
@@ -48,6 +50,11 @@ struct DesignerSetup {
     // "demo" in the working folder, "demo" plays it back.
     std::string firstArgument;
     std::filesystem::path workingFolder = std::filesystem::current_path();
+    // A design file to open once the window is shown ("velund FILE.q80").
+    std::string designFile;
+    // What is kept between runs: the recent files ("Недавние файлы" in
+    // "Файл"); none without settings.
+    DesignerSettings* settings = nullptr;
     // Called with the main window once it exists: dialogs become modal over it.
     std::function<void(QWidget*)> setDialogParent;
 };
@@ -67,6 +74,8 @@ class Designer {
     MainFrame& mainFrame() { return *frame_; }
     PreviewFrame& previewFrame() { return *preview_; }
     AboutFrame& aboutFrame() { return *about_; }
+    // "Недавние файлы"; null without settings.
+    RecentFilesMenu* recentFiles() { return recent_.get(); }
 
     std::function<void()> onClosed;
 
@@ -78,6 +87,8 @@ class Designer {
     std::unique_ptr<ModelInput> input_;
     std::unique_ptr<DesignerCommands> commands_;
     std::unique_ptr<MainFrame> frame_;
+    std::unique_ptr<RecentFilesMenu> recent_;
+    std::string designFile_;
     PreviewFrame* preview_ = nullptr;  // owned by frame_
     AboutFrame* about_ = nullptr;      // owned by frame_
     int formObserver_ = 0;

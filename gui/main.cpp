@@ -1,17 +1,61 @@
 // velund: the seal designer.
+//
+//   velund [FILE.q80]    start, then open the design file
+//   velund rec | demo    record or play a demonstration
+//   velund --help | --version
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "gui/app_icon.h"
 #include "gui/app_style.h"
 #include "gui/designer.h"
 #include "gui/services/qt_services.h"
+#include "gui/settings/designer_settings.h"
+#include "gui/startup_arguments.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/version.h"
 #include "platform/text/numbers.h"
 
+namespace {
+
+std::vector<std::string> arguments(int argc, char* argv[]) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+// Answers --help and --version; false for any other action.
+bool answered(const velund::gui::StartupArguments& args) {
+    using Action = velund::gui::StartupArguments::Action;
+    if (args.action == Action::Help) std::fputs(velund::gui::startupUsage().c_str(), stdout);
+    if (args.action == Action::Version) std::fputs(velund::gui::startupVersion().c_str(), stdout);
+    return args.action == Action::Help || args.action == Action::Version;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    using velund::gui::StartupArguments;
+    // --help and --version are answered before Qt looks for a display.
+    if (answered(velund::gui::parseStartupArguments(arguments(argc, argv)))) return 0;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velund");
-    QApplication::setApplicationVersion(velund::MainWindow::kVersion);
+    QApplication::setApplicationVersion(velund::kVersion);
+    QGuiApplication::setDesktopFileName("velund");
+    // Qt has taken its own options (-platform, -style...) out of argv.
+    const StartupArguments args = velund::gui::parseStartupArguments(arguments(argc, argv));
+    if (answered(args)) return 0;
+    if (args.action == StartupArguments::Action::Error) {
+        std::fprintf(stderr, "velund: %s\n%s", args.error.c_str(),
+                     velund::gui::startupUsage().c_str());
+        return 2;
+    }
+    const std::filesystem::path data = velund::dataFolder();
+    QApplication::setWindowIcon(velund::gui::applicationIcon(data));
     velund::gui::applyDesignerStyle();
     // Qt's own dialogs (files, colours, fonts, printing) speak the program's
     // language when the translations are installed.
@@ -19,12 +63,19 @@ int main(int argc, char* argv[]) {
     if (qtTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
+    velund::gui::DesignerSettings settings;
     velund::gui::QtServices services(QString("Velund ") + velund::MainWindow::kVersion);
+    services.files.setSettings(&settings);
     velund::gui::DesignerSetup setup(services.services, services.printer);
-    setup.folder = QCoreApplication::applicationDirPath().toStdString();
+    setup.folder = data;
     setup.decimalSeparator = velund::systemDecimalSeparator();
     setup.setDialogParent = [&services](QWidget* parent) { services.setParent(parent); };
-    if (argc > 1) setup.firstArgument = argv[1];
+    setup.firstArgument = args.firstArgument;
+    if (!args.designFile.empty())
+        setup.designFile = QFileInfo(QString::fromLocal8Bit(args.designFile.c_str()))
+                               .absoluteFilePath()
+                               .toStdString();
+    setup.settings = &settings;
 
     velund::gui::Designer designer(setup);
     designer.onClosed = [] { QCoreApplication::quit(); };

@@ -40,6 +40,7 @@ void MainWindow::setDesignFile(std::string path) {
     if (!designFile_.empty())
         caption += " — " + std::filesystem::path(designFile_).filename().string();
     form.setCaption(caption);
+    if (!designFile_.empty() && onDesignFile) onDesignFile(designFile_);
 }
 
 void MainWindow::SpeedButton41Click() {
@@ -59,7 +60,11 @@ void MainWindow::N1Click() {
 void MainWindow::N3Click() {
     const std::optional<std::string> chosen = env_.services.files.openFile(kParameterFilter);
     if (!chosen) return;
-    const std::string path = withParameterExtension(*chosen);
+    openDesignFile(*chosen);
+}
+
+void MainWindow::openDesignFile(const std::string& file) {
+    const std::string path = withParameterExtension(file);
     ParameterTarget target = parameterTarget();
     loadParameterFile(path, target);
     setDesignFile(path);

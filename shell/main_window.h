@@ -150,13 +150,19 @@ class MainWindow {
     void SpeedButton41Click();  // "Создать новую печать": reads the template
     void N1Click();             // "Сохранить параметры"
     void N3Click();             // "Открыть параметры"
-    void N6Click();             // "Выход"
-    void N9Click();             // "Документация"
-    void N10Click();            // "О программе"
+    // Opens this design file as "Открыть параметры" opens a chosen one (the
+    // command line's design, a recent file).
+    void openDesignFile(const std::string& path);
+    void N6Click();   // "Выход"
+    void N9Click();   // "Документация"
+    void N10Click();  // "О программе"
 
     // Commands whose work belongs to the window that shows this model:
     // "Распечатать" (toolbar and page button).
     std::function<void()> onPrint;
+    // Called with the design file's path whenever a design has been saved to
+    // or opened from a file.
+    std::function<void(const std::string&)> onDesignFile;
 
     // The editors' pop-up menu: cut, copy, paste on the active edge editor,
     // and also on the centre editor off the first page.

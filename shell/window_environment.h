@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/services/services.h"
+#include "platform/system/data_folder.h"
 #include "platform/system/timer.h"
 #include "recorder/input_platform.h"
 
@@ -27,8 +28,9 @@ struct WindowEnvironment {
     Services& services;
     TimerFactory& timers;
     ScreenSize screen;
-    // Where "rusgerb.bmp" and "documentation.htm" are looked for.
-    std::filesystem::path currentFolder = std::filesystem::current_path();
+    // Where "rusgerb.bmp" and "documentation.htm" are looked for: the
+    // program's data folder, never the working folder.
+    std::filesystem::path currentFolder = dataFolder();
     // Where the demonstration file "demo" is written and read.
     std::filesystem::path workingFolder = std::filesystem::current_path();
     // The decimal separator of the user's locale; numbers in boxes use it.

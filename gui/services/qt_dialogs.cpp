@@ -9,6 +9,7 @@
 
 #include "gui/qt_conversions.h"
 #include "gui/services/file_filter.h"
+#include "gui/settings/designer_settings.h"
 
 namespace velund::gui {
 
@@ -25,10 +26,20 @@ std::optional<std::string> QtFileDialogs::saveFile(const std::string& filter, bo
     return run(filter, true, askOverwrite);
 }
 
+QString QtFileDialogs::dialogName(const std::string& filter, bool save) {
+    QStringList suffixes;
+    for (const FileFilterEntry& e : parseFileFilter(filter))
+        if (!e.suffix.isEmpty() && !suffixes.contains(e.suffix)) suffixes << e.suffix;
+    return QString(save ? "save-" : "open-") + suffixes.join('-');
+}
+
 std::optional<std::string> QtFileDialogs::run(const std::string& filter, bool save,
                                               bool askOverwrite) {
     const std::vector<FileFilterEntry> entries = parseFileFilter(filter);
-    QFileDialog dialog(parent_, QString(), folder_);
+    const QString name = dialogName(filter, save);
+    QString folder = settings_ ? settings_->lastFolder(name) : QString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = folder_;
+    QFileDialog dialog(parent_, QString(), folder);
     dialog.setObjectName(save ? "saveDialog" : "openDialog");
     dialog.setNameFilters(nameFilters(entries));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -48,6 +59,7 @@ std::optional<std::string> QtFileDialogs::run(const std::string& filter, bool sa
     chosen_ = static_cast<int>(nameFilters(entries).indexOf(dialog.selectedNameFilter()));
     const QString path = dialog.selectedFiles().front();
     folder_ = QFileInfo(path).absolutePath();
+    if (settings_) settings_->setLastFolder(name, folder_);
     return fromQt(path);
 }
 

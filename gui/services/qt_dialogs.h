@@ -27,11 +27,19 @@ class QtMessageSink final : public MessageSink {
     QPointer<QWidget> parent_;
 };
 
-// The file dialog opens in the folder of the last file chosen. A save dialog
-// adds the chosen filter's extension to a name typed without one.
+class DesignerSettings;
+
+// The file dialog opens in the folder where the same dialog (opening or
+// saving, of the same filter) was last confirmed, kept in the settings
+// between runs when there are settings; else in the folder of the last file
+// chosen. A save dialog adds the chosen filter's extension to a name typed
+// without one.
 class QtFileDialogs final : public FileDialogs {
   public:
     void setParent(QWidget* parent) { parent_ = parent; }
+    void setSettings(DesignerSettings* settings) { settings_ = settings; }
+    // The name of the dialog that opens or saves files of `filter`.
+    static QString dialogName(const std::string& filter, bool save);
     std::optional<std::string> openFile(const std::string& filter) override;
     std::optional<std::string> saveFile(const std::string& filter, bool askOverwrite) override;
     int chosenFilter() const override { return chosen_; }
@@ -40,6 +48,7 @@ class QtFileDialogs final : public FileDialogs {
     std::optional<std::string> run(const std::string& filter, bool save, bool askOverwrite);
 
     QPointer<QWidget> parent_;
+    DesignerSettings* settings_ = nullptr;
     QString folder_;
     int chosen_ = -1;
 };

@@ -23,6 +23,10 @@ GuiFixture::~GuiFixture() {
 }
 
 void GuiFixture::start(const std::string& firstArgument) {
+    startWith([&firstArgument](DesignerSetup& setup) { setup.firstArgument = firstArgument; });
+}
+
+void GuiFixture::startWith(const std::function<void(DesignerSetup&)>& adjust) {
     designer.reset();
     Services services{scripted.messages, files,           scripted.colors,   scripted.fonts,
                       printer,           scripted.opener, scripted.clipboard};
@@ -31,7 +35,7 @@ void GuiFixture::start(const std::string& firstArgument) {
     setup.workingFolder = folder.path();
     setup.decimalSeparator = '.';
     setup.seed = 7;
-    setup.firstArgument = firstArgument;
+    adjust(setup);
     designer = std::make_unique<Designer>(setup);
 }
 

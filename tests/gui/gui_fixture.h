@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,9 @@ struct GuiFixture : ::testing::Test {
     // argument ("rec", "demo"), the fixture's folder also its working folder;
     // not yet shown.
     void start(const std::string& firstArgument);
+    // As start(""), the setup changed by `adjust` first (a design file,
+    // settings).
+    void startWith(const std::function<void(DesignerSetup&)>& adjust);
 
     MainWindow& model() { return designer->model(); }
     MainFrame& frame() { return designer->mainFrame(); }

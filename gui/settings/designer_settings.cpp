@@ -1,0 +1,43 @@
+#include "gui/settings/designer_settings.h"
+
+namespace velund::gui {
+
+namespace {
+
+// Dialog names become keys of one group; '/' would open a subgroup.
+QString folderKey(QString dialog) {
+    return "lastFolders/" + dialog.replace('/', '-').replace('\\', '-');
+}
+
+constexpr const char* kRecentFilesKey = "recentFiles";
+
+}  // namespace
+
+DesignerSettings::DesignerSettings()
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "velund",
+                                            "velund")) {}
+
+DesignerSettings::DesignerSettings(const QString& file)
+    : settings_(std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
+
+DesignerSettings::~DesignerSettings() = default;
+
+QString DesignerSettings::lastFolder(const QString& dialog) const {
+    return settings_->value(folderKey(dialog)).toString();
+}
+
+void DesignerSettings::setLastFolder(const QString& dialog, const QString& folder) {
+    settings_->setValue(folderKey(dialog), folder);
+    settings_->sync();
+}
+
+QStringList DesignerSettings::recentFiles() const {
+    return settings_->value(kRecentFilesKey).toStringList();
+}
+
+void DesignerSettings::setRecentFiles(const QStringList& files) {
+    settings_->setValue(kRecentFilesKey, files);
+    settings_->sync();
+}
+
+}  // namespace velund::gui
