@@ -14,7 +14,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Velund designs office seals (round, oval, rectangular, polygonal and\n"
     "free-outline ink seals) and renders them as pictures that look\n"
     "hand-pressed. The designer velund has a live preview, imprint tools,\n"
-    "printing at true size and .q80 design files; velund-render makes the\n"
+    "printing at true size and .q80 design files. velund-render makes the\n"
     "same seals on the command line as PNG, BMP, JPEG, SVG or PDF.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

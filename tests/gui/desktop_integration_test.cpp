@@ -10,6 +10,7 @@
 
 #include "gui/about_frame.h"
 #include "gui/app_icon.h"
+#include "gui/qt_conversions.h"
 #include "gui/services/qt_dialogs.h"
 #include "gui/settings/designer_settings.h"
 #include "gui/settings/recent_files.h"
@@ -120,7 +121,9 @@ TEST_F(SettingsFixture, SavedAndOpenedDesignsAreRecentFilesInTheFileMenuBetweenR
     // It follows "Открыть параметры" in "Файл".
     const QList<QAction*> items = frame().findChild<QMenu*>("fileMenu")->actions();
     for (qsizetype i = 0; i + 1 < items.size(); ++i)
-        if (items[i]->objectName() == "N3") EXPECT_EQ(items[i + 1]->menu(), recentMenu());
+        if (items[i]->objectName() == "N3") {
+            EXPECT_EQ(items[i + 1]->menu(), recentMenu());
+        }
 
     const fs::path first = saveDesign("first.q80", "17");
     const fs::path second = saveDesign("second.q80", "12");
@@ -156,7 +159,9 @@ TEST_F(SettingsFixture, AMissingRecentFileIsTakenOffWithAMessage) {
               fromQt(missingRecentFileMessage(QString::fromStdString(gone.string()))));
     EXPECT_EQ(recentTexts(), QStringList({"&1 kept.q80"}));
     EXPECT_EQ(settings->recentFiles(), QStringList({QString::fromStdString(kept.string())}));
-    EXPECT_EQ(model().designFile(), kept.string());  // nothing else happened
+    // Nothing else happened: the design last saved is still the one shown.
+    EXPECT_EQ(model().designFile(), gone.string());
+    EXPECT_EQ(model().design.radiusMm, 12);
 }
 
 TEST_F(SettingsFixture, TheDesignOnTheCommandLineOpensAfterStartUpAsOpenWould) {
@@ -168,11 +173,15 @@ TEST_F(SettingsFixture, TheDesignOnTheCommandLineOpensAfterStartUpAsOpenWould) {
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(recentTexts().value(0), "&1 firm.q80");
 
-    // A file that is not there: the message "Открыть параметры" gives, and
-    // the start-up design stays.
-    restart((folder.path() / "missing.q80").string());
+    // A file that is not there: the message "Открыть параметры" gives for
+    // it, and the start-up design stays.
+    const std::string missing = (folder.path() / "missing.q80").string();
+    files.answers.push_back(missing);
+    frame().findChild<QAction*>("N3")->trigger();
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_NE(messages()[0].find("File not found"), std::string::npos) << messages()[0];
+    restart(missing);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1], messages()[0]);
     EXPECT_EQ(model().designFile(), "");
     EXPECT_EQ(model().design.radiusMm, 19);
 }
@@ -195,7 +204,7 @@ TEST(DialogFolders, EachFileDialogOpensWhereItWasLastConfirmedInTheNextRunToo) {
             *openedIn = dialog->directory().absolutePath();
             dialog->setDirectory(QString::fromStdString(folder.string()));
             dialog->selectFile("x");
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         });
     };
     QString openedIn;
