@@ -14,8 +14,9 @@ constexpr const char* kRecentFilesKey = "recentFiles";
 }  // namespace
 
 DesignerSettings::DesignerSettings()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "velund",
-                                            "velund")) {}
+    // On Linux the native format is an INI file, velund/velund.conf in the
+    // XDG config folder.
+    : settings_(std::make_unique<QSettings>("velund", "velund")) {}
 
 DesignerSettings::DesignerSettings(const QString& file)
     : settings_(std::make_unique<QSettings>(file, QSettings::IniFormat)) {}

@@ -138,4 +138,7 @@ for _ in $(seq 1 240); do
   sleep 0.5
 done
 [[ $title == *seal.q80* ]] || fail "the installed velund did not open seal.q80 (title: $title)"
+# The opened design is a recent file, kept in the user's XDG config folder.
+grep -q "seal.q80" "$XDG_CONFIG_HOME/velund/velund.conf" ||
+  fail "no recent file in $XDG_CONFIG_HOME/velund/velund.conf"
 echo "installed programs work"
