@@ -25,9 +25,16 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Installs both programs, their data, menu entry, icons, file type and manual
-# pages under PREFIX; DESTDIR, when set, is put in front of every path.
+# pages under PREFIX; DESTDIR, when set, is put in front of every path. An
+# install in place tells the desktop about the new file type and menu entry
+# (a package does this through its triggers).
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+	@if [ -z "$(DESTDIR)" ]; then \
+	  update-mime-database $(PREFIX)/share/mime || true; \
+	  update-desktop-database -q $(PREFIX)/share/applications || true; \
+	  gtk-update-icon-cache -q -t $(PREFIX)/share/icons/hicolor 2>/dev/null || true; \
+	fi
 
 # The Debian package velund_<version>_<arch>.deb, written here.
 package: build

@@ -6,8 +6,8 @@
 #    from the installed data folder, never from the working folder;
 #  - the .q80 file type is known once the prefix is in XDG_DATA_DIRS;
 #  - the manual pages and the completion say what the programs say;
-#  - the installed designer starts (on its own Xvfb) with a design as its
-#    argument and opens it.
+#  - the installed designer starts with a design as its argument and opens
+#    it, on Qt's offscreen platform and on an Xvfb of its own.
 #   installed_programs.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 build=$1
@@ -113,7 +113,24 @@ update-mime-database "$share/mime"
 type=$(xdg-mime query filetype seal.q80)
 [[ $type == application/x-velund-seal ]] || fail "xdg-mime says $type for seal.q80"
 
-# The designer with the design as its argument, on an X server of its own;
+# The designer with the design as its argument on Qt's offscreen platform:
+# once it has opened the design, the design is its most recent file, kept
+# in the user's XDG config folder.
+conf=$XDG_CONFIG_HOME/velund/velund.conf
+QT_QPA_PLATFORM=offscreen "$prefix/bin/velund" seal.q80 >"$root/offscreen.log" 2>&1 &
+velund_pid=$!
+for _ in $(seq 1 240); do
+  grep -q "seal.q80" "$conf" 2>/dev/null && break
+  kill -0 "$velund_pid" 2>/dev/null || fail "velund ended: $(cat "$root/offscreen.log")"
+  sleep 0.5
+done
+grep -q "seal.q80" "$conf" 2>/dev/null || fail "the installed velund did not open seal.q80 offscreen"
+kill "$velund_pid"
+wait "$velund_pid" 2>/dev/null || true
+rm -r "$XDG_CONFIG_HOME"
+
+# The same on an X server of its own, where the window title shows the
+# design's name;
 # its window title names the design once it has opened it.
 command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || fail "Xvfb and x11-utils are needed"
 # Xvfb picks a free display and writes its number once it accepts clients.
@@ -138,7 +155,5 @@ for _ in $(seq 1 240); do
   sleep 0.5
 done
 [[ $title == *seal.q80* ]] || fail "the installed velund did not open seal.q80 (title: $title)"
-# The opened design is a recent file, kept in the user's XDG config folder.
-grep -q "seal.q80" "$XDG_CONFIG_HOME/velund/velund.conf" ||
-  fail "no recent file in $XDG_CONFIG_HOME/velund/velund.conf"
+grep -q "seal.q80" "$conf" || fail "no recent file in $conf"
 echo "installed programs work"
