@@ -1,5 +1,6 @@
 // velund-render: renders a seal at full resolution and writes it as a raster
-// (PNG, BMP, JPEG; smooth with --smooth) or as a vector page (SVG, PDF).
+// (PNG, BMP, JPEG; smooth with --smooth) or as a vector page (SVG, PDF), or
+// stamps it onto a document (--stamp-onto).
 //
 // The program drives the designer's window model as a user would: the
 // options press buttons, place the outline and type into boxes, "Создать"
@@ -30,6 +31,9 @@
 #include "platform/pixels/png_writer.h"
 #include "platform/system/data_folder.h"
 #include "shell/main_window.h"
+#include "shell/seal_artwork.h"
+#include "stamp/stamp_document.h"
+#include "stamp/stamp_error.h"
 
 namespace {
 
@@ -58,6 +62,41 @@ void loadDesign(velund::MainWindow& window, const std::string& path) {
 int failure(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
     return 1;
+}
+
+// --stamp-onto: the seal recorded as paths, turned by the --rotate steps
+// about its centre on the page (the other whole-drawing steps act on the
+// drawing itself), laid onto the document. A document that cannot be
+// stamped is bad input (status 2); a failed write is status 1.
+int stampOnto(const velund::cli::Options& options, velund::MainWindow& window) {
+    using namespace velund;
+    using namespace velund::cli;
+    const StampOption& stamp = options.stamp;
+    try {
+        Options drawing = options;
+        std::erase_if(drawing.finishing,
+                      [](const FinishStep& s) { return s.kind == FinishStep::Kind::Rotate; });
+        const std::shared_ptr<const RecordingSurface> recording = recordSealPaths(window);
+        const VectorPage page = finishedPage(*recording, drawing, window.design.sizeMm);
+        StampOptions how;
+        how.allowBreakingSignatures = stamp.allowBreakingSignatures;
+        how.fallbackDpi = stamp.scanDpi;
+        const StampOutcome done = stampDocument(
+            stamp.documentPath, options.outputPath, sealArtwork(recording, page),
+            parsePageSpan(stamp.pages.empty() ? "1" : stamp.pages),
+            Placement{*stamp.xMm, *stamp.yMm, stampTurn(options), stamp.opacity.value_or(1)}, how);
+        if (!done.note.empty()) std::fprintf(stderr, "%s: %s\n", kProgram, done.note.c_str());
+    } catch (const SignedDocumentError& e) {
+        return usageError(std::string(e.what()) +
+                          " (--allow-breaking-signatures stamps it anyway)");
+    } catch (const StampError& e) {
+        return usageError(e.what());
+    } catch (const IoError& e) {
+        return failure(e.describe());
+    } catch (const std::exception& e) {
+        return failure(options.outputPath + ": " + e.what());
+    }
+    return 0;
 }
 
 }  // namespace
@@ -117,6 +156,7 @@ int main(int argc, char** argv) {
     }
 
     if (!outlineReady(window->design)) return failure("Установите форму!");
+    if (options.stamp.wanted()) return stampOnto(options, *window);
 
     std::optional<ProgressBar> bar;
     if (!options.quiet && isatty(STDERR_FILENO)) {

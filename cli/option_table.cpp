@@ -5,6 +5,8 @@
 
 #include "cli/option_values.h"
 #include "platform/system/version.h"
+#include "stamp/placement.h"
+#include "stamp/stamp_error.h"
 
 namespace velund::cli {
 
@@ -114,7 +116,8 @@ std::vector<OptionGroup> buildTable() {
                     }),
              option("--dpi", "N",
                     "the raster's side from a resolution instead: the drawing area in mm x N / "
-                    "25.4, rounded (40 mm at 600 dpi: 945 pixels)",
+                    "25.4, rounded (40 mm at 600 dpi: 945 pixels); with --stamp-onto, the "
+                    "resolution of a scan that declares none (pHYs or JFIF density)",
                     [](Options& o, const std::string& v, const Range&) {
                         o.dpi = parseInt(v, "--dpi");
                         if (*o.dpi < 1) throw UsageError("--dpi must be at least 1");
@@ -296,6 +299,49 @@ std::vector<OptionGroup> buildTable() {
              finishing("--mirror", "", "mirror left to right", K::Mirror),
          }});
     t.push_back(
+        {"Stamping a document (the seal as vector ink at its true size):",
+         {
+             option("--stamp-onto", "IN",
+                    "a PDF, or a scanned page as PNG or JPEG; -o names a new file of the same "
+                    "kind (IN is never changed)",
+                    [](Options& o, const std::string& v, const Range&) {
+                        o.stamp.documentPath = fileName(v, "--stamp-onto");
+                    }),
+             option("--page", "N|N-M|all", "the pages to stamp, counted from 1 (1)",
+                    [](Options& o, const std::string& v, const Range&) {
+                        try {
+                            parsePageSpan(v);
+                        } catch (const StampError& e) {
+                            throw UsageError(std::string("--page: ") + e.what());
+                        }
+                        o.stamp.pages = v;
+                    }),
+             option("--at", "X,Y",
+                    "the seal's centre: X mm right of and Y mm down from the top-left corner "
+                    "of the page as a viewer shows it (its crop box, turned as the page is "
+                    "turned); a seal across the page's edge is allowed",
+                    [](Options& o, const std::string& v, const Range&) {
+                        const auto xy = split(v, ',');
+                        if (xy.size() != 2)
+                            throw UsageError("--at expects X,Y in mm from the top-left corner");
+                        o.stamp.xMm = parseNumber(xy[0], "--at x");
+                        o.stamp.yMm = parseNumber(xy[1], "--at y");
+                    }),
+             option("--opacity", "F",
+                    "opacity of the ink, 0..1 (1); the ink multiplies onto the page as a "
+                    "pressed stamp does, so text under it shows; --rotate turns the seal",
+                    [](Options& o, const std::string& v, const Range&) {
+                        const double f = parseNumber(v, "--opacity");
+                        if (!(f >= 0 && f <= 1)) throw UsageError("--opacity must be 0 to 1");
+                        o.stamp.opacity = f;
+                    }),
+             option("--allow-breaking-signatures", "",
+                    "stamp a digitally signed PDF, which invalidates its signatures",
+                    [](Options& o, const std::string&, const Range&) {
+                        o.stamp.allowBreakingSignatures = true;
+                    }),
+         }});
+    t.push_back(
         {"Settings of the finishing tools (wherever they stand):",
          {
              ranged("--lines", "N", "lines per blur or gap run, {range} ({initial})",
@@ -369,6 +415,7 @@ std::string usageText(const OptionRanges& ranges) {
     std::string out =
         "Usage: velund-render [DESIGN] -o OUT.png|.bmp|.jpg|.svg|.pdf [options]\n"
         "       velund-render [DESIGN] --save-design FILE.q80 [options]\n"
+        "       velund-render [DESIGN] --stamp-onto IN --page N|N-M|all --at X,Y -o OUT\n"
         "\n"
         "Renders a seal at full resolution: the start-up design, or DESIGN (a .q80\n"
         "parameter file), changed by the options below. Only the options given\n"
@@ -407,7 +454,7 @@ std::string usageText(const OptionRanges& ranges) {
         "Warnings (a font that is not installed, an outline leaving the drawing area)\n"
         "go to stderr and leave the exit status 0; -q silences them.\n"
         "Exit status: 0 on success, 1 when rendering or writing fails, 2 on bad\n"
-        "arguments.\n";
+        "arguments or a document that cannot be stamped (nothing is written then).\n";
     return out;
 }
 

@@ -9,6 +9,8 @@
 #include "cli/option_table.h"
 #include "cli/option_values.h"
 #include "platform/system/ascii.h"
+#include "stamp/placement.h"
+#include "stamp/stamp_error.h"
 
 namespace velund::cli {
 
@@ -54,6 +56,45 @@ void checkOutputKind(const Options& o) {
                              " works on the pixels of a raster and cannot be "
                              "applied to " +
                              what + "; --rotate, --negative and --mirror can");
+    }
+}
+
+// Stamping lays the seal's paths onto a document: its options need
+// --stamp-onto, and the tools that work on pixels have no place there. The
+// document's kind, not the output's name, says what is written; --dpi is the
+// resolution of a scan that declares none.
+void checkStamp(Options& o) {
+    StampOption& s = o.stamp;
+    if (!s.wanted()) {
+        const char* stray = s.xMm                       ? "--at"
+                            : !s.pages.empty()          ? "--page"
+                            : s.opacity                 ? "--opacity"
+                            : s.allowBreakingSignatures ? "--allow-breaking-signatures"
+                                                        : nullptr;
+        if (stray) throw UsageError(std::string(stray) + " needs --stamp-onto DOCUMENT");
+        return;
+    }
+    if (!s.xMm) throw UsageError("--stamp-onto needs --at X,Y: the seal's centre in mm");
+    if (o.outputPath.empty())
+        throw UsageError("no output file: give -o OUT of the document's kind (.pdf, .png, .jpg)");
+    if (o.transparent || o.smooth)
+        throw UsageError(std::string(o.transparent ? "--transparent" : "--smooth") +
+                         " is for pictures of the seal, not for stamping");
+    for (const FinishStep& step : o.finishing) {
+        const char* name = step.kind == FinishStep::Kind::Blur             ? "--blur"
+                           : step.kind == FinishStep::Kind::Inaccuracy     ? "--inaccuracy"
+                           : step.kind == FinishStep::Kind::AutoCorrection ? "--auto-correction"
+                           : step.kind == FinishStep::Kind::Fill           ? "--fill"
+                           : step.kind == FinishStep::Kind::Rotate && o.ghosted ? "--ghosted"
+                                                                                : nullptr;
+        if (name)
+            throw UsageError(std::string(name) +
+                             " works on the pixels of a raster; a stamped seal is laid as "
+                             "paths (--rotate, --negative and --mirror can)");
+    }
+    if (o.dpi) {
+        s.scanDpi = *o.dpi;
+        o.dpi.reset();
     }
 }
 
@@ -149,6 +190,7 @@ Options parseOptions(const std::vector<std::string>& args, const OptionRanges& r
         throw UsageError("give the centre lines either with --center or with --rtf-center");
     if (o.text.noPicture && (!o.text.pictures.empty() || o.text.firstPictureSize))
         throw UsageError("--no-picture excludes --picture and --picture-size");
+    checkStamp(o);
     if (o.sizePx && o.dpi)
         throw UsageError("give the raster's size either with --size or with --dpi");
     if (o.outputPath.empty() && !o.saveDesignPath.empty()) {
@@ -158,6 +200,7 @@ Options parseOptions(const std::vector<std::string>& args, const OptionRanges& r
     }
     if (o.outputPath.empty())
         throw UsageError("no output file: give -o OUT.png, .bmp, .jpg, .svg or .pdf");
+    if (o.stamp.wanted()) return o;
     checkFillPoints(o, o.sizePx.value_or(std::numeric_limits<int>::max()));
     const std::string ext = toLowerAscii(o.outputPath);
     if (endsWith(ext, ".png")) {
@@ -175,6 +218,13 @@ Options parseOptions(const std::vector<std::string>& args, const OptionRanges& r
     }
     checkOutputKind(o);
     return o;
+}
+
+double stampTurn(const Options& options) {
+    double turn = 0;
+    for (const FinishStep& step : options.finishing)
+        if (step.kind == FinishStep::Kind::Rotate) turn += step.angle;
+    return turn;
 }
 
 void checkFillPoints(const Options& o, int side) {

@@ -90,6 +90,18 @@ inline constexpr const char* kDirectionNames[9] = {"top-left",    "top",    "top
                                                    "left",        "center", "right",
                                                    "bottom-left", "bottom", "bottom-right"};
 
+// Stamping a document (--stamp-onto): the seal laid onto pages of a PDF or
+// onto a scanned page instead of a picture of the seal.
+struct StampOption {
+    std::string documentPath;        // empty: no stamping
+    std::string pages;               // "N", "N-M" or "all"; empty: page 1
+    std::optional<double> xMm, yMm;  // the seal's centre from the page's top-left corner
+    std::optional<double> opacity;   // of the ink, 0..1
+    std::optional<double> scanDpi;   // --dpi with --stamp-onto: a scan that declares none
+    bool allowBreakingSignatures = false;
+    bool wanted() const { return !documentPath.empty(); }
+};
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -126,7 +138,12 @@ struct Options {
     std::optional<int> correctionLines;      // lines per correction run
     std::optional<int> tolerancePx;          // smear length in pixels
     bool ghosted = false;                    // rotations leave ghosts along the turn
+
+    StampOption stamp;
 };
+
+// The sum of the --rotate steps: a stamped seal's turn, clockwise.
+double stampTurn(const Options& options);
 
 inline constexpr int kSmoothSamples = 4;
 

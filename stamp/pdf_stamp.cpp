@@ -106,6 +106,12 @@ bool isSigned(QPDF& pdf) {
     return false;
 }
 
+std::string millimetres(double v) {
+    std::string out;
+    appendNumber(out, v, 2);
+    return out;
+}
+
 std::string matrixText(const Affine& m) {
     std::string out;
     for (double v : {m.a, m.b, m.c, m.d, m.e, m.f}) {
@@ -152,9 +158,9 @@ std::vector<std::uint8_t> stampPdf(const std::string& document, const std::strin
     const std::vector<int> chosen = pageIndexes(span, static_cast<int>(pages.size()));
     try {
         if (!options.allowBreakingSignatures && isSigned(*pdf))
-            throw StampError(name +
-                             " is digitally signed: stamping would invalidate its signatures "
-                             "(--allow-breaking-signatures stamps it anyway)");
+            throw SignedDocumentError(name +
+                                      " is digitally signed: stamping would invalidate its "
+                                      "signatures");
     } catch (const StampError&) {
         throw;
     } catch (const std::exception& e) {
@@ -167,8 +173,8 @@ std::vector<std::uint8_t> stampPdf(const std::string& document, const std::strin
         const PageFrame& f = frames.back();
         if (whollyOffPage(f.shownWidthMm(), f.shownHeightMm(), seal.widthMm, seal.heightMm,
                           placement))
-            throw StampError("the seal at " + std::to_string(placement.xMm) + "," +
-                             std::to_string(placement.yMm) + " mm lies wholly off page " +
+            throw StampError("the seal at " + millimetres(placement.xMm) + "," +
+                             millimetres(placement.yMm) + " mm lies wholly off page " +
                              std::to_string(index + 1) + " of " + name);
     }
 

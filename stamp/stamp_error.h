@@ -14,4 +14,11 @@ class StampError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A digitally signed document, refused unless the user accepts that its
+// signatures break.
+class SignedDocumentError : public StampError {
+  public:
+    using StampError::StampError;
+};
+
 }  // namespace velund

@@ -8,10 +8,10 @@
 
 #include <fstream>
 
-#include "documents.h"
 #include "platform/system/temp_folder.h"
 #include "stamp/stamp_document.h"
 #include "stamp/stamp_error.h"
+#include "tests/support/documents.h"
 
 namespace velund {
 namespace {

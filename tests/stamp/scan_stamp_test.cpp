@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "documents.h"
 #include "platform/pixels/picture_file.h"
 #include "platform/system/temp_folder.h"
 #include "stamp/scan_resolution.h"
 #include "stamp/stamp_document.h"
 #include "stamp/stamp_error.h"
+#include "tests/support/documents.h"
 
 namespace velund {
 namespace {

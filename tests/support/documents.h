@@ -6,8 +6,6 @@
 // one level deeper); VELUND_DOCUMENTS names another place.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +29,7 @@ inline std::filesystem::path documentsFolder() {
     return {};
 }
 
-// Skips the test, saying where the documents were looked for.
+// Skips the test (the file includes gtest itself), saying where the documents were looked for.
 #define VELUND_NEED_DOCUMENTS(folder)                                                          \
     const std::filesystem::path folder = ::velund::test::documentsFolder();                    \
     if (folder.empty()) {                                                                      \

@@ -1,0 +1,33 @@
+// The window's seal as artwork for stamping documents (stamp/seal_artwork.h).
+//
+//   SealArtwork art = sealArtwork(window);           // the design as it stands
+//   SealArtwork art = sealArtwork(recording, page);  // a finished vector page
+//
+// The seal is recorded as paths on the grid of the size box, as the vector
+// outputs record it, and laid on the drawing area's square: the artwork's
+// box is the drawing area. The PDF content is the page the PDF writer makes
+// of it; the coverage is the page filled smooth (4 × 4 samples a pixel) on
+// the asked grid, paper left out.
+#pragma once
+
+#include <memory>
+
+#include "platform/draw/recording_surface.h"
+#include "platform/draw/vector_page.h"
+#include "stamp/seal_artwork.h"
+
+namespace velund {
+
+class MainWindow;
+
+// The seal as it is recorded for vector output, on an n × n grid (n from the
+// size box).
+std::shared_ptr<const RecordingSurface> recordSealPaths(MainWindow& window);
+
+// `page` lays `recording` on the drawing area (and may be turned, mirrored or
+// inverted); the artwork keeps the recording alive.
+SealArtwork sealArtwork(std::shared_ptr<const RecordingSurface> recording, const VectorPage& page);
+
+SealArtwork sealArtwork(MainWindow& window);
+
+}  // namespace velund
