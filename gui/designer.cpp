@@ -41,6 +41,7 @@ Designer::Designer(DesignerSetup setup)
     model_ = std::make_unique<MainWindow>(env);
     input_ = std::make_unique<ModelInput>(*model_, &timers_);
     commands_ = std::make_unique<DesignerCommands>(*model_, setup.printer);
+    commands_->setSettings(setup.settings);
 
     MainWindow& m = *model_;
     m.FormCreate();

@@ -77,6 +77,8 @@ void MainFrame::makeMenu(DesignerCommands& commands) {
     add(file, "N3", "Открыть параметры", QKeySequence::Open, [&model] { model.N3Click(); });
     add(file, "N2", "Сохранить рисунок печати", {}, [&commands] { commands.N2Click(); });
     add(file, "PrintItem", "Распечатать", QKeySequence::Print, [&commands] { commands.print(); });
+    add(file, "StampItem", "Поставить печать на документ…", {},
+        [&commands] { commands.stampOntoDocument(); });
     file->addSeparator();
     add(file, "N6", "Выход", {}, [&model] { model.N6Click(); });
     QMenu* help = menuBar()->addMenu("Помощь");

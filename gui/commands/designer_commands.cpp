@@ -3,6 +3,8 @@
 #include "gui/commands/picture_export.h"
 #include "gui/commands/print_seal.h"
 #include "gui/commands/seal_clipboard.h"
+#include "model/render_pipeline.h"
+#include "shell/seal_artwork.h"
 
 namespace velund::gui {
 
@@ -38,6 +40,28 @@ void DesignerCommands::SpeedButton42Click() {
     const double sizeMm = model_.design.sizeMm;
     model_.services().clipboard.setData(sealClipboardItems(model_.rasterPage.raster(), sizeMm));
     model_.StatusBar1.setText(sealOnClipboardText(sizeMm));
+}
+
+void DesignerCommands::stampOntoDocument() {
+    Services& services = model_.services();
+    if (!outlineReady(model_.design)) {
+        services.messages.show("Установите форму!");
+        return;
+    }
+    const std::optional<std::string> path = services.files.openFile(
+        "Документы PDF и сканы (*.pdf;*.png;*.jpg;*.jpeg)|*.pdf;*.png;*.jpg;*.jpeg");
+    if (!path) return;
+    auto* dialog =
+        new StampDialog(sealArtwork(model_), services.messages, services.files, settings_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!dialog->openDocument(*path)) {
+        delete dialog;
+        return;
+    }
+    if (stampDialog_) stampDialog_->close();
+    stampDialog_ = dialog;
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 }  // namespace velund::gui

@@ -4,12 +4,21 @@
 // Word" (SpeedButton42). Each needs a rendered raster ("Создайте печать!"
 // otherwise) and runs as a piece of user input, so a failed file or printer
 // is reported in a message box and changes nothing.
+//
+// "Поставить печать на документ…" asks for a PDF or a scanned page and opens
+// the stamping dialog (gui/stamp/stamp_dialog.h) with the seal as designed;
+// it needs an outline, not a rendered raster.
 #pragma once
 
+#include <QPointer>
+
 #include "gui/services/print_dialog.h"
+#include "gui/stamp/stamp_dialog.h"
 #include "shell/main_window.h"
 
 namespace velund::gui {
+
+class DesignerSettings;
 
 class DesignerCommands {
   public:
@@ -23,10 +32,17 @@ class DesignerCommands {
     void N2Click();
     void print();
     void SpeedButton42Click();
+    void stampOntoDocument();
+    // Where the stamping dialog keeps the last placement (none: forgotten).
+    void setSettings(DesignerSettings* settings) { settings_ = settings; }
+    // The stamping dialog last opened, while it is open.
+    StampDialog* stampDialog() const { return stampDialog_; }
 
   private:
     MainWindow& model_;
     PrinterChoice& printer_;
+    QPointer<StampDialog> stampDialog_;
+    DesignerSettings* settings_ = nullptr;
 };
 
 }  // namespace velund::gui

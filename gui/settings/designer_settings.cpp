@@ -1,5 +1,7 @@
 #include "gui/settings/designer_settings.h"
 
+#include <algorithm>
+
 namespace velund::gui {
 
 namespace {
@@ -29,6 +31,24 @@ QString DesignerSettings::lastFolder(const QString& dialog) const {
 
 void DesignerSettings::setLastFolder(const QString& dialog, const QString& folder) {
     settings_->setValue(folderKey(dialog), folder);
+    settings_->sync();
+}
+
+std::optional<Placement> DesignerSettings::stampPlacement() const {
+    if (!settings_->contains("stamp/x")) return std::nullopt;
+    Placement p;
+    p.xMm = settings_->value("stamp/x").toDouble();
+    p.yMm = settings_->value("stamp/y").toDouble();
+    p.turnDegrees = std::clamp(settings_->value("stamp/turn", 0.0).toDouble(), -360.0, 360.0);
+    p.opacity = std::clamp(settings_->value("stamp/opacity", 1.0).toDouble(), 0.05, 1.0);
+    return p;
+}
+
+void DesignerSettings::setStampPlacement(const Placement& p) {
+    settings_->setValue("stamp/x", p.xMm);
+    settings_->setValue("stamp/y", p.yMm);
+    settings_->setValue("stamp/turn", p.turnDegrees);
+    settings_->setValue("stamp/opacity", p.opacity);
     settings_->sync();
 }
 

@@ -1,6 +1,7 @@
 // DesignerSettings: what the designer keeps between runs, in the user's
 // configuration folder (QSettings: $XDG_CONFIG_HOME/velund/velund.conf):
-// the last folder of each file dialog and the recent design files.
+// the last folder of each file dialog, the recent design files and where the
+// last seal was put on a document.
 //
 // No design value is kept here: a new seal is always exactly the start-up
 // design, and nothing here changes a render.
@@ -10,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
+
+#include "stamp/placement.h"
 
 namespace velund::gui {
 
@@ -31,6 +35,11 @@ class DesignerSettings {
     // The recent design files, the latest first.
     QStringList recentFiles() const;
     void setRecentFiles(const QStringList& files);
+
+    // The centre, turn and opacity of the last seal put on a document
+    // ("Поставить печать на документ…"); nothing before the first.
+    std::optional<Placement> stampPlacement() const;
+    void setStampPlacement(const Placement& placement);
 
     // Where the settings are written.
     QString fileName() const { return settings_->fileName(); }
