@@ -84,7 +84,8 @@ int stampOnto(const velund::cli::Options& options, velund::MainWindow& window) {
         const StampOutcome done = stampDocument(
             stamp.documentPath, options.outputPath, sealArtwork(recording, page),
             parsePageSpan(stamp.pages.empty() ? "1" : stamp.pages),
-            Placement{*stamp.xMm, *stamp.yMm, stampTurn(options), stamp.opacity.value_or(1)}, how);
+            Placement{*stamp.xMm, *stamp.yMm, stampTurn(options), options.opacity.value_or(1)},
+            how);
         if (!done.note.empty()) std::fprintf(stderr, "%s: %s\n", kProgram, done.note.c_str());
     } catch (const SignedDocumentError& e) {
         return usageError(std::string(e.what()) +

@@ -328,12 +328,14 @@ std::vector<OptionGroup> buildTable() {
                         o.stamp.yMm = parseNumber(xy[1], "--at y");
                     }),
              option("--opacity", "F",
-                    "opacity of the ink, 0..1 (1); the ink multiplies onto the page as a "
+                    "opacity of the ink, 0.05..1 (1); the ink multiplies onto the page as a "
                     "pressed stamp does, so text under it shows; --rotate turns the seal",
                     [](Options& o, const std::string& v, const Range&) {
                         const double f = parseNumber(v, "--opacity");
-                        if (!(f >= 0 && f <= 1)) throw UsageError("--opacity must be 0 to 1");
-                        o.stamp.opacity = f;
+                        if (!(f >= kMinInkOpacity && f <= 1))
+                            throw UsageError("--opacity must be between 0.05 and 1 (got '" + v +
+                                             "')");
+                        o.opacity = f;
                     }),
              option("--allow-breaking-signatures", "",
                     "stamp a digitally signed PDF, which invalidates its signatures",

@@ -68,7 +68,7 @@ void checkStamp(Options& o) {
     if (!s.wanted()) {
         const char* stray = s.xMm                       ? "--at"
                             : !s.pages.empty()          ? "--page"
-                            : s.opacity                 ? "--opacity"
+                            : o.opacity                 ? "--opacity"
                             : s.allowBreakingSignatures ? "--allow-breaking-signatures"
                                                         : nullptr;
         if (stray) throw UsageError(std::string(stray) + " needs --stamp-onto DOCUMENT");

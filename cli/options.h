@@ -96,7 +96,6 @@ struct StampOption {
     std::string documentPath;        // empty: no stamping
     std::string pages;               // "N", "N-M" or "all"; empty: page 1
     std::optional<double> xMm, yMm;  // the seal's centre from the page's top-left corner
-    std::optional<double> opacity;   // of the ink, 0..1
     std::optional<double> scanDpi;   // --dpi with --stamp-onto: a scan that declares none
     bool allowBreakingSignatures = false;
     bool wanted() const { return !documentPath.empty(); }
@@ -140,7 +139,11 @@ struct Options {
     bool ghosted = false;                    // rotations leave ghosts along the turn
 
     StampOption stamp;
+    // The ink's opacity, kMinInkOpacity..1 (a stamped seal's).
+    std::optional<double> opacity;
 };
+
+inline constexpr double kMinInkOpacity = 0.05;
 
 // The sum of the --rotate steps: a stamped seal's turn, clockwise.
 double stampTurn(const Options& options);

@@ -94,7 +94,7 @@ TEST(StampOptions, ReadTheirValues) {
     EXPECT_EQ(o.stamp.scanDpi, 200);
     EXPECT_FALSE(o.dpi);
     EXPECT_TRUE(o.stamp.allowBreakingSignatures);
-    EXPECT_EQ(o.stamp.opacity, 0.5);
+    EXPECT_EQ(o.opacity, 0.5);
     EXPECT_EQ(stampTurn(o), -30);
     EXPECT_FALSE(parseOptions({"-o", "b.png"}).stamp.wanted());
 }
@@ -110,6 +110,7 @@ TEST(StampOptions, BadCombinationsAreUsageErrors) {
         {"--stamp-onto", "a.pdf", "--at", "1,2", "--page", "first", "-o", "b.pdf"},
         {"--stamp-onto", "a.pdf", "--at", "1,2", "--opacity", "1.5", "-o", "b.pdf"},
         {"--stamp-onto", "a.pdf", "--at", "1,2", "--opacity", "-0.1", "-o", "b.pdf"},
+        {"--stamp-onto", "a.pdf", "--at", "1,2", "--opacity", "0", "-o", "b.pdf"},
         {"--stamp-onto", "a.png", "--at", "1,2", "--dpi", "0", "-o", "b.png"},
         {"--stamp-onto", "a.pdf", "--at", "1,2", "--blur", "top", "-o", "b.pdf"},
         {"--stamp-onto", "a.pdf", "--at", "1,2", "--smooth", "-o", "b.pdf"},
