@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "platform/pixels/png_writer.h"
 #include "platform/system/data_folder.h"
 #include "shell/main_window.h"
+#include "shell/sample_designs.h"
 #include "shell/seal_artwork.h"
 #include "stamp/stamp_document.h"
 #include "stamp/stamp_error.h"
@@ -62,6 +64,27 @@ void loadDesign(velund::MainWindow& window, const std::string& path) {
 int failure(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
     return 1;
+}
+
+// The sample designs, one a line: "1  company  Печать организации — ...".
+int listSamples() {
+    try {
+        const std::vector<velund::SampleDesign> samples =
+            velund::readSampleIndex(velund::samplesFolder());
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            std::printf("%2zu  %-14s %s — %s\n", i + 1, samples[i].name.c_str(),
+                        samples[i].title.c_str(), samples[i].description.c_str());
+    } catch (const velund::SampleIndexError& e) {
+        return failure(e.what());
+    }
+    return 0;
+}
+
+// The file of the sample called `key` (or numbered so); empty when there is
+// none.
+std::filesystem::path sampleFile(const std::string& key) {
+    const auto sample = velund::findSample(velund::readSampleIndex(velund::samplesFolder()), key);
+    return sample ? sample->file : std::filesystem::path();
 }
 
 // --stamp-onto: the seal recorded as paths, turned by the --rotate steps
@@ -119,6 +142,17 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::puts(versionText().c_str());
         return 0;
+    }
+    if (options.listSamples) return listSamples();
+    if (!options.sample.empty()) {
+        try {
+            options.designPath = sampleFile(options.sample).string();
+            options.designGiven = true;
+        } catch (const SampleIndexError& e) {
+            return failure(e.what());
+        }
+        if (options.designPath.empty())
+            return usageError("no sample design '" + options.sample + "' (see --list-samples)");
     }
 
     // The window model, headless: its timers never run, numbers use '.'.

@@ -136,6 +136,20 @@ std::vector<OptionGroup> buildTable() {
                     [](Options& o, const std::string&, const Range&) { o.quiet = true; }),
          }});
     t.push_back(
+        {"Sample designs:",
+         {
+             option("--list-samples", "",
+                    "list the sample designs: number, name, title and description",
+                    [](Options& o, const std::string&, const Range&) { o.listSamples = true; }),
+             option("--sample", "NAME",
+                    "start from the sample design NAME (or its number in --list-samples) "
+                    "instead of DESIGN",
+                    [](Options& o, const std::string& v, const Range&) {
+                        if (v.empty()) throw UsageError("--sample needs a sample's name");
+                        o.sample = v;
+                    }),
+         }});
+    t.push_back(
         {"Outline:",
          {
              ranged("--shape", "KIND:VALUES",

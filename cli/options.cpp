@@ -181,7 +181,9 @@ Options parseOptions(const std::vector<std::string>& args) {
 
 Options parseOptions(const std::vector<std::string>& args, const OptionRanges& ranges) {
     Options o = walkArguments(args, ranges);
-    if (o.help || o.version) return o;
+    if (o.help || o.version || o.listSamples) return o;
+    if (!o.sample.empty() && o.designGiven)
+        throw UsageError("give either a design file or --sample, not both");
     if (!o.text.upper.empty() && !o.text.rtfUpper.empty())
         throw UsageError("give the upper lines either with --upper or with --rtf-upper");
     if (!o.text.lower.empty() && !o.text.rtfLower.empty())

@@ -106,6 +106,8 @@ struct Options {
     bool version = false;
     std::string designPath;  // optional parameter file to start from
     bool designGiven = false;
+    bool listSamples = false;    // print the sample designs and stop
+    std::string sample;          // a sample design to start from: its name or number
     std::string saveDesignPath;  // optional parameter file to write
     std::string outputPath;
     OutputFormat format = OutputFormat::Png;

@@ -69,6 +69,9 @@ TEST(CliOptions, BadInputIsAUsageError) {
         {"-o", "a.gif"},
         {"--size", "300"},
         {"a.q80", "b.q80", "-o", "x.png"},
+        {"-o", "a.png", "--sample", ""},
+        {"a.q80", "--sample", "oval", "-o", "x.png"},
+        {"--sample", "oval"},
     };
     for (const auto& args : bad) {
         std::string line;
@@ -83,6 +86,13 @@ TEST(CliOptions, BadInputIsAUsageError) {
 
 namespace velund::cli {
 namespace {
+
+TEST(CliOptions, ListingTheSamplesNeedsNoOutputAndASampleStandsForTheDesign) {
+    EXPECT_TRUE(parseOptions({"--list-samples"}).listSamples);
+    const Options o = parseOptions({"--sample", "oval", "-o", "x.png"});
+    EXPECT_EQ(o.sample, "oval");
+    EXPECT_FALSE(o.designGiven);
+}
 
 TEST(CliOptions, FinishingStepsKeepTheirOrder) {
     const Options o =

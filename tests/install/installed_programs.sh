@@ -89,6 +89,7 @@ complete_cases=(
   "velund-render -o pl|plain.png"
   "velund-render se|seal.q80"
   "velund-render --size |"
+  "velund-render --sample ov|oval"
 )
 for c in "${complete_cases[@]}"; do
   line=${c%%|*}
