@@ -14,6 +14,7 @@
 #include "gui/commands/designer_commands.h"
 #include "gui/layout/page_layouts.h"
 #include "gui/qt_conversions.h"
+#include "gui/samples_dialog.h"
 
 namespace velund::gui {
 
@@ -75,6 +76,9 @@ void MainFrame::makeMenu(DesignerCommands& commands) {
         [&model] { model.SpeedButton41Click(); });
     add(file, "N1", "Сохранить параметры", QKeySequence::Save, [&model] { model.N1Click(); });
     add(file, "N3", "Открыть параметры", QKeySequence::Open, [&model] { model.N3Click(); });
+    QAction* samples = file->addAction("Образцы…");
+    samples->setObjectName("SamplesItem");
+    connect(samples, &QAction::triggered, this, [this] { chooseSample(input_, this); });
     add(file, "N2", "Сохранить рисунок печати", {}, [&commands] { commands.N2Click(); });
     add(file, "PrintItem", "Распечатать", QKeySequence::Print, [&commands] { commands.print(); });
     add(file, "StampItem", "Поставить печать на документ…", {},

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../support/scripted_services.h"
+#include "platform/pixels/png_writer.h"
 #include "shell/main_window.h"
 
 namespace velund {
@@ -137,6 +138,27 @@ TEST_F(SampleDesigns, TheInkCheckSeesAGlyphOutsideTheOutline) {
     ASSERT_EQ(d.outlineKind, TOutlineKind::Circle);
     picture.setPixel(kSide / 10, kSide / 10, kBlack);
     EXPECT_GT(farthestInkOutside(d, picture), tolerance(d));
+}
+
+// The user guide's gallery, docs/screenshots/samples.png: every sample in the index's
+// order, four to a row. Written by a disabled test (scripts/sample-gallery):
+//   test_shell --gtest_also_run_disabled_tests --gtest_filter='*SampleGallery*'
+TEST_F(SampleDesigns, DISABLED_SampleGalleryPicture) {
+    constexpr int kCell = 220, kColumns = 4;
+    const std::vector<SampleDesign> samples = readSampleIndex(kSamples);
+    const int rows = static_cast<int>((samples.size() + kColumns - 1) / kColumns);
+    Bitmap sheet(kCell * kColumns, kCell * rows, PixelFormat::Rgb32, kWhite);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        DesignFileView view(services.services, samples[i].file);
+        const Bitmap seal = view.render(kCell - 20);
+        const int ox = static_cast<int>(i % kColumns) * kCell + 10;
+        const int oy = static_cast<int>(i / kColumns) * kCell + 10;
+        for (int y = 0; y < seal.height(); ++y)
+            for (int x = 0; x < seal.width(); ++x)
+                sheet.setPixel(ox + x, oy + y, isInk(seal.pixel(x, y)) ? kBlack : kWhite);
+    }
+    writePngFile(sheet,
+                 kSamples.parent_path().parent_path() / "docs" / "screenshots" / "samples.png");
 }
 
 struct IndexCase {
