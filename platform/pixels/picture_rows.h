@@ -19,6 +19,10 @@ class RowSink {
     virtual void begin(int width, int height) = 0;
     // Row y's pixels (0x00BBGGRR, `width` of them); each row once, in any order.
     virtual void row(int y, const Color* pixels) = 0;
+    // Whether the sink needs every channel. Otherwise a decoder that must
+    // hold the whole picture first (an interlaced PNG) keeps only each
+    // pixel's darkest channel and hands out greys of it.
+    virtual bool needsColour() const { return false; }
 };
 
 // The rows into a Bitmap of the given format.
@@ -27,6 +31,7 @@ class BitmapSink : public RowSink {
     explicit BitmapSink(PixelFormat format = PixelFormat::Rgb32) : format_(format) {}
     void begin(int width, int height) override;
     void row(int y, const Color* pixels) override;
+    bool needsColour() const override { return true; }
     Bitmap take() { return std::move(bitmap_); }
 
   private:

@@ -1,6 +1,8 @@
 // PNG files through libpng, row by row: expanded to 8-bit RGBA and laid on
 // white paper, each row handed to the sink as it is decoded (an interlaced
-// file through a buffer of each pixel's darkest channel).
+// file, whose rows come in seven passes, through a buffer of the whole
+// picture: each pixel's darkest channel, or each pixel for a sink that needs
+// colour).
 //
 // Before anything is decoded, the header's size is held to the picture limits
 // and the chunk list is walked: a file whose chunks do not reach IEND has
@@ -71,6 +73,7 @@ struct PngRun {
     std::vector<png_byte> row;             // one row as libpng gives it, RGBA
     std::vector<Color> colors;             // the same row as colours on white
     std::vector<std::uint8_t> interlaced;  // darkest channel of each pixel
+    std::vector<Color> interlacedColours;  // or each pixel, for a sink that needs colour
     char message[200] = {};
 };
 
@@ -128,13 +131,23 @@ bool decodeRowsInto(PngRun* run, int width, int height) {
             onWhite(run->row.data(), static_cast<int>(cols), run->colors.data());
             const std::size_t y = PNG_ROW_FROM_PASS_ROW(r, pass);
             for (png_uint_32 c = 0; c < cols; ++c) {
-                run->interlaced[y * static_cast<std::size_t>(width) +
-                                PNG_COL_FROM_PASS_COL(c, pass)] = darkestChannel(run->colors[c]);
+                const std::size_t at =
+                    y * static_cast<std::size_t>(width) + PNG_COL_FROM_PASS_COL(c, pass);
+                if (run->interlacedColours.empty()) {
+                    run->interlaced[at] = darkestChannel(run->colors[c]);
+                } else {
+                    run->interlacedColours[at] = run->colors[c];
+                }
             }
         }
     }
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* d = run->interlaced.data() + static_cast<std::size_t>(y) * width;
+        const std::size_t at = static_cast<std::size_t>(y) * width;
+        if (!run->interlacedColours.empty()) {
+            run->sink->row(y, run->interlacedColours.data() + at);
+            continue;
+        }
+        const std::uint8_t* d = run->interlaced.data() + at;
         for (int x = 0; x < width; ++x)
             run->colors[x] = rgb(d[x], d[x], d[x]);
         run->sink->row(y, run->colors.data());
@@ -193,8 +206,13 @@ void decodePngRows(std::span<const std::uint8_t> file, RowSink& sink) {
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     run.row.resize(static_cast<std::size_t>(w) * 4);
     run.colors.resize(static_cast<std::size_t>(w));
-    if (png_get_interlace_type(run.png, run.info) != PNG_INTERLACE_NONE)
-        run.interlaced.resize(static_cast<std::size_t>(w) * h);
+    if (png_get_interlace_type(run.png, run.info) != PNG_INTERLACE_NONE) {
+        if (sink.needsColour()) {
+            run.interlacedColours.resize(static_cast<std::size_t>(w) * h);
+        } else {
+            run.interlaced.resize(static_cast<std::size_t>(w) * h);
+        }
+    }
     sink.begin(w, h);
     if (!decodeRowsInto(&run, w, h))
         throw PictureError(std::string("Cannot read PNG picture: ") + run.message);

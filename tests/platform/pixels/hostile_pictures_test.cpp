@@ -20,6 +20,7 @@
 #include "platform/pixels/uncolor.h"
 #include "platform/system/file_io.h"
 #include "platform/system/run_budget.h"
+#include "platform/system/temp_folder.h"
 #include "tests/support/child_process.h"
 
 namespace velund {
@@ -451,6 +452,56 @@ TEST(InkMaskReading, EqualsTheMaskOfTheWholePicture) {
             EXPECT_EQ(inkMask(readPictureShades(seed(name)), threshold), inkMask(whole, threshold));
         }
     }
+}
+
+// An RGB picture of coloured stripes and blobs, interlaced or not.
+Bytes colourPng(int width, int height, bool interlaced) {
+    Bytes out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            auto* o = static_cast<Bytes*>(png_get_io_ptr(p));
+            o->insert(o->end(), data, data + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                row[3 * x] = static_cast<png_byte>(x * 5 + y);
+                row[3 * x + 1] = static_cast<png_byte>((x * y) % 256);
+                row[3 * x + 2] = static_cast<png_byte>(255 - y * 3);
+            }
+            png_write_row(png, row.data());
+        }
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// An interlaced PNG decodes to the same colours as a plain one; read into an
+// ink mask it gives the mask of those colours.
+TEST(InkMaskReading, InterlacedPngKeepsItsColoursAndItsMask) {
+    const Bitmap plain = decodePicture(colourPng(61, 47, false));
+    const Bitmap interlaced = decodePicture(colourPng(61, 47, true));
+    EXPECT_EQ(interlaced, plain);
+    EXPECT_NE(plain.pixel(10, 10), plain.pixel(40, 30));
+    TempFolder folder;
+    const Bytes file = colourPng(61, 47, true);
+    std::FILE* f = std::fopen(folder.file("i.png").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(file.data(), 1, file.size(), f);
+    std::fclose(f);
+    for (const std::uint8_t threshold : {40, 128, 200})
+        EXPECT_EQ(readInkMask(folder.file("i.png"), threshold), inkMask(plain, threshold));
 }
 
 // A one-bit BMP of side × side white pixels with a black bottom-right pixel.

@@ -170,7 +170,9 @@ TEST(AtomicFile, LinksPlantedInSharedFoldersAreNotFollowed) {
         ASSERT_EQ(::chmod(shared.path().c_str(), c.folderMode), 0);
         const fs::path link = shared.file("out.png");
         fs::create_symlink(victim, link);
-        if (c.plantedByOther) ASSERT_EQ(::lchown(link.c_str(), kNobody, kNobody), 0);
+        if (c.plantedByOther) {
+            ASSERT_EQ(::lchown(link.c_str(), kNobody, kNobody), 0);
+        }
         try {
             writeFileAtomically(link, bytesOf("seal"));
             EXPECT_TRUE(c.followed) << "written through the link";
