@@ -23,7 +23,8 @@
 // in the first scan of a progressive one, whatever the coding) is refused;
 // application and comment segments do not count towards that floor. A
 // progressive file is held to kMaxScans scans and to kMaxScanWork pixels
-// decoded over all its scans, so a file of many scans cannot keep the decoder
+// decoded over all its scans (its scans counted from its markers before
+// decoding starts), so a file of many scans cannot keep the decoder
 // busy over a large picture again and again.
 #include <csetjmp>
 #include <cstdio>
@@ -87,11 +88,17 @@ void limitScans(j_common_ptr cinfo) {
         refuse(cinfo, "too many scans for its size");
 }
 
-enum class Refusal { None, Size, TooShort };
+enum class Refusal { None, Size, TooShort, TooManyScans };
+
+// What the marker walk finds before decoding.
+struct Segments {
+    std::uint64_t codedBytes = 0;  // the file less its application and comment segments
+    int scans = 0;                 // start-of-scan markers
+};
 
 struct Decoded {
     std::span<const std::uint8_t> file;
-    std::uint64_t codedBytes = 0;  // the file less its application and comment segments
+    Segments segments;
     RowSink* sink = nullptr;
     jpeg_decompress_struct cinfo;
     jpeg_progress_mgr progress;
@@ -104,8 +111,9 @@ struct Decoded {
 };
 
 // The bytes of a JPEG file less its application (APPn) and comment (COM)
-// segments, which hold no picture data.
-std::uint64_t codedBytes(std::span<const std::uint8_t> file) {
+// segments, which hold no picture data, and its number of scans.
+Segments walkSegments(std::span<const std::uint8_t> file) {
+    Segments found;
     std::uint64_t skipped = 0;
     std::size_t at = 2;  // after SOI
     while (at + 4 <= file.size()) {
@@ -125,9 +133,11 @@ std::uint64_t codedBytes(std::span<const std::uint8_t> file) {
         }
         const std::size_t length = (static_cast<std::size_t>(file[at + 2]) << 8) | file[at + 3];
         if ((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE) skipped += 2 + length;
+        if (marker == 0xDA) ++found.scans;
         at += 2 + length;
     }
-    return file.size() - std::min<std::uint64_t>(skipped, file.size());
+    found.codedBytes = file.size() - std::min<std::uint64_t>(skipped, file.size());
+    return found;
 }
 
 // Whether the coded bytes can hold the blocks of the header read into cinfo.
@@ -160,8 +170,15 @@ bool decodeInto(Decoded* out, ErrorManager* err) {
     out->height = cinfo.image_height;
     if (!pictureSizeAllowed(cinfo.image_width, cinfo.image_height)) {
         out->refusal = Refusal::Size;
-    } else if (!longEnough(cinfo, out->codedBytes)) {
+    } else if (!longEnough(cinfo, out->segments.codedBytes)) {
         out->refusal = Refusal::TooShort;
+    } else if (cinfo.progressive_mode &&
+               (out->segments.scans > kMaxScans || static_cast<std::uint64_t>(out->segments.scans) *
+                                                           cinfo.image_width * cinfo.image_height >
+                                                       kMaxScanWork)) {
+        // Counted before decoding; the progress monitor holds the decoder to
+        // the same bounds as it goes.
+        out->refusal = Refusal::TooManyScans;
     }
     if (out->refusal != Refusal::None) return false;
     out->budget =
@@ -213,7 +230,7 @@ bool isJpeg(std::span<const std::uint8_t> file) {
 void decodeJpegRows(std::span<const std::uint8_t> file, RowSink& sink) {
     Decoded decoded;
     decoded.file = file;
-    decoded.codedBytes = codedBytes(file);
+    decoded.segments = walkSegments(file);
     decoded.sink = &sink;
     struct Destroy {
         Decoded& d;
@@ -233,6 +250,8 @@ void decodeJpegRows(std::span<const std::uint8_t> file, RowSink& sink) {
                 throw PictureError("JPEG picture data too short for " +
                                    std::to_string(decoded.width) + " x " +
                                    std::to_string(decoded.height) + " pixels");
+            case Refusal::TooManyScans:
+                throw PictureError("Cannot read JPEG picture: too many scans for its size");
             case Refusal::None:
                 break;
         }

@@ -17,9 +17,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string leftIn(const fs::path& folder) {
+    std::string names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names += entry.path().filename().string() + " ";
+    return names;
+}
+
 bool isEmptyFolder(const fs::path& folder) {
     return fs::is_directory(folder) && fs::is_empty(folder);
 }
+
+// A scratch folder made without registering it.
+class Scratch {
+  public:
+    Scratch() {
+        std::string pattern = (TempFolder::systemTempRoot() / "velund-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
 
 // A program stopped by any of the four signals removes its private folder
 // (with the owner record and a template in it) and the output file it was
@@ -28,7 +52,9 @@ bool isEmptyFolder(const fs::path& folder) {
 TEST(ExitSignals, EachSignalRemovesThePrivateFolderAndTheFileBeingWritten) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(::strsignal(signal));
-        TempFolder scratch;
+        // Not a TempFolder: the child inherits this process's registered
+        // paths and would remove the scratch folder with its own.
+        Scratch scratch;
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t pid = ::fork();
@@ -55,29 +81,26 @@ TEST(ExitSignals, EachSignalRemovesThePrivateFolderAndTheFileBeingWritten) {
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        EXPECT_TRUE(isEmptyFolder(scratch.path()));
+        EXPECT_TRUE(isEmptyFolder(scratch.path())) << leftIn(scratch.path());
     }
 }
 
-// Only what is registered goes; a released path stays. (A plain mkdtemp
-// folder here: every TempFolder of this process is registered.)
+// Only what is registered goes; a released path stays. (A scratch folder
+// that is not registered itself.)
 TEST(ExitSignals, ReleasedPathsStay) {
-    std::string pattern = (TempFolder::systemTempRoot() / "velund-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path scratch = pattern;
-    const fs::path kept = scratch / "kept";
+    Scratch scratch;
+    const fs::path kept = scratch.path() / "kept";
     std::ofstream(kept) << "x";
     {
         ExitCleanup cleanup(kept, false);
         cleanup.release();
     }
-    const fs::path gone = scratch / "gone";
+    const fs::path gone = scratch.path() / "gone";
     std::ofstream(gone) << "x";
     ExitCleanup cleanup(gone, false);
     removeRegisteredPaths();
     EXPECT_TRUE(fs::exists(kept));
     EXPECT_FALSE(fs::exists(gone));
-    fs::remove_all(scratch);
 }
 
 // At start-up the designer removes the private folders of processes that no
