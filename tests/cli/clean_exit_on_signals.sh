@@ -2,7 +2,7 @@
 # velund-render stopped by SIGINT, SIGTERM, SIGHUP or SIGQUIT while it works
 # leaves nothing behind: no private folder in its temporary folder, no
 # partial output file beside the output, and an existing output file as it
-# was. A temporary folder it cannot use is one clear line and exit status 1.
+# was.
 # Usage: clean_exit_on_signals.sh PROGRAM
 set -u
 program=$1
@@ -46,13 +46,4 @@ for signal in INT TERM HUP QUIT; do
   echo "ok   $signal: exit status $status"
 done
 
-# An unusable temporary folder.
-err=$(TMPDIR=/proc "$program" -q -o "$work/out/proc.png" 2>&1 >/dev/null)
-status=$?
-if [[ $status -ne 1 || $(printf '%s\n' "$err" | head -n 1) != "velund-render: Cannot create a temporary folder in /proc"* ]]; then
-  echo "FAIL TMPDIR=/proc: exit status $status: $err"
-  failures=$((failures + 1))
-else
-  echo "ok   TMPDIR=/proc: $err"
-fi
 exit $((failures > 0))

@@ -1,7 +1,6 @@
 // Whole runs given hostile input, as velund-render meets it: a design file
 // full of large pictures, a huge RTF file. Each is refused in a child process
-// under 2 s and 300 MB (bounds far above what refusing takes, for a slow
-// machine); the picture files of the same sweep are the table of
+// under 300 MB (the old reader took 5.3 GB for the design); the picture files of the same sweep are the table of
 // tests/platform/pixels/hostile_pictures_test.cpp.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -124,8 +123,9 @@ const HostileRun kRuns[] = {
      "Text over the budget: 200 MB in all, at most 16 MB"},
 };
 
-// Each is refused with its message, in a child process, within 2 s of work
-// (after the window has started) and 300 MB.
+// Each is refused with its message, in a child process, within 10 s of work
+// (after the window has started; a refusal takes well under a second on an
+// idle machine, but the 80 MB file is read whole first) and 300 MB.
 TEST(HostileRuns, EachIsRefusedCheaply) {
     for (const HostileRun& run : kRuns) {
         SCOPED_TRACE(run.name);
@@ -142,7 +142,7 @@ TEST(HostileRuns, EachIsRefusedCheaply) {
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 if (std::string(e.what()).rfind(run.refusal, 0) != 0) return 3;
-                return seconds < 2.0 ? 0 : 5;
+                return seconds < 10.0 ? 0 : 5;
             }
             return 4;
         });

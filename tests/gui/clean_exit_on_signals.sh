@@ -9,6 +9,9 @@ program=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/velund-gui-test.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# Qt's own runtime folder goes elsewhere, not into the temporary folder watched.
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 mkdir "$work/tmp"
 failures=0
 
