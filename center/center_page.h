@@ -42,6 +42,7 @@
 #include "controls/up_down.h"
 #include "model/page_context.h"
 #include "platform/pixels/bitmap.h"
+#include "platform/pixels/picture_rows.h"
 
 namespace velund {
 
@@ -192,7 +193,7 @@ class CenterPage {
     // and the mask made of it: the brightness slider re-thresholds the shown
     // picture from its source while the picture is still that mask.
     struct LoadedSource {
-        Bitmap source;
+        PictureShades source;
         Bitmap mask;
     };
     std::optional<LoadedSource> sources_[5];

@@ -83,7 +83,7 @@ void CenterPage::SpeedButton16Click() {
     if (!ctx_.design.pictures.validIndex(n)) return;
     // Read before anything changes: a file that cannot be read leaves the
     // picture as it was, and the error is reported.
-    Bitmap source = readPictureFile(*path);
+    PictureShades source = readPictureShades(*path);
     loadCenterPicture(ctx_.design, n, source);
     sources_[n - 1] = LoadedSource{std::move(source), picture().bitmap};
     Image4.setBitmap(picture().bitmap);

@@ -5,16 +5,24 @@
 
 namespace velund {
 
-void loadCenterPicture(TSealDesign& design, int n, const std::filesystem::path& file) {
-    loadCenterPicture(design, n, readPictureFile(file));
-}
+namespace {
 
-void loadCenterPicture(TSealDesign& design, int n, const Bitmap& source) {
+void setMask(TSealDesign& design, int n, Bitmap mask) {
     TCenterPicture& picture = design.pictures.at(n);
-    Bitmap mask = inkMask(source, uncolorThreshold(design.pictureBrightness));
-    // Nothing is changed until the file has been read and converted.
     picture.colorAtLoad = picture.color;
     picture.bitmap = std::move(mask);
+}
+
+}  // namespace
+
+void loadCenterPicture(TSealDesign& design, int n, const std::filesystem::path& file) {
+    design.pictures.at(n);  // a bad index is refused before the file is read
+    // Nothing is changed until the file has been read and converted.
+    setMask(design, n, readInkMask(file, uncolorThreshold(design.pictureBrightness)));
+}
+
+void loadCenterPicture(TSealDesign& design, int n, const PictureShades& source) {
+    setMask(design, n, inkMask(source, uncolorThreshold(design.pictureBrightness)));
 }
 
 }  // namespace velund

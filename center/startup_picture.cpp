@@ -3,14 +3,16 @@
 #include "model/builtin_pictures.h"
 #include "platform/pixels/picture_file.h"
 #include "platform/pixels/uncolor.h"
+#include "platform/system/run_budget.h"
 
 namespace velund {
 
 Bitmap startupCenterPicture(const std::filesystem::path& file) {
     try {
-        return inkMask(readPictureFile(file), uncolorThreshold(TSealDesign{}.pictureBrightness));
+        return readInkMask(file, uncolorThreshold(TSealDesign{}.pictureBrightness));
     } catch (const IoError&) {
     } catch (const PictureError&) {
+    } catch (const BudgetError&) {
     }
     return builtinCenterEmblem();
 }

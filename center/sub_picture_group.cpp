@@ -35,7 +35,7 @@ void SubPictureGroup::SpeedButton43Click() {
         ctx_.services.files.openFile(CenterPage::kPictureFilter);
     if (!path) return;
     // Read and converted before anything changes.
-    Bitmap mask = inkMask(readPictureFile(*path), uncolorThreshold(ctx_.design.pictureBrightness));
+    Bitmap mask = readInkMask(*path, uncolorThreshold(ctx_.design.pictureBrightness));
     ctx_.design.subPicture.bitmap = mask;
     Image6.setBitmap(std::move(mask));
     ctx_.showr();

@@ -5,6 +5,7 @@
 
 #include "controls/user_input.h"
 #include "platform/system/file_io.h"
+#include "platform/system/run_budget.h"
 #include "platform/text/numbers.h"
 #include "platform/text/rtf.h"
 
@@ -14,10 +15,12 @@ namespace {
 
 RichTextDocument loadRtf(const std::string& path) {
     try {
-        return readRtf(readFileBytes(path));
+        return readRtfFile(path);
     } catch (const IoError& e) {
         throw UsageError("cannot read " + path + ": " + e.reason());
     } catch (const RtfError& e) {
+        throw UsageError("cannot read " + path + ": " + e.what());
+    } catch (const BudgetError& e) {
         throw UsageError("cannot read " + path + ": " + e.what());
     }
 }

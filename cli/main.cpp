@@ -31,6 +31,9 @@
 #include "platform/draw/svg_writer.h"
 #include "platform/pixels/png_writer.h"
 #include "platform/system/data_folder.h"
+#include "platform/system/exit_cleanup.h"
+#include "platform/system/message_text.h"
+#include "platform/system/run_budget.h"
 #include "shell/main_window.h"
 #include "shell/sample_designs.h"
 #include "shell/seal_artwork.h"
@@ -41,8 +44,14 @@ namespace {
 
 constexpr const char* kProgram = "velund-render";
 
+// Messages may quote file content or paths: no control character of theirs
+// reaches the terminal, and a NUL byte does not cut them.
+void printError(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, velund::escapeControls(message).c_str());
+}
+
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    printError(message);
     return 2;
 }
 
@@ -62,7 +71,7 @@ void loadDesign(velund::MainWindow& window, const std::string& path) {
 }
 
 int failure(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    printError(message);
     return 1;
 }
 
@@ -129,6 +138,8 @@ int main(int argc, char** argv) {
     using namespace velund;
     using namespace velund::cli;
 
+    // A signal removes the private folder and any output file being written.
+    installExitSignals();
     Options options;
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -168,6 +179,9 @@ int main(int argc, char** argv) {
     // No font list is shown here: the lists stay empty, fonts come with the
     // texts as typed.
     env.fontFamilies = std::vector<std::string>{};
+    // Everything the command line loads (design file, pictures, texts)
+    // shares one budget.
+    RunBudget budget;
     std::optional<MainWindow> window;
     try {
         window.emplace(env);

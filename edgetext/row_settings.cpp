@@ -124,9 +124,7 @@ void RowParametersPage::SpeedButton14Click() {
     if (!path) return;
     // Read and converted before anything changes: a file that cannot be
     // read leaves the row's picture as it was.
-    Bitmap source = readPictureFile(*path);
-    source.setFormat(PixelFormat::Rgb32);
-    Bitmap mask = inkMask(source, kUnderlinePictureThreshold);
+    Bitmap mask = readInkMask(*path, kUnderlinePictureThreshold);
     ctx_.design.underlineBitmaps.at(ctx_.design.currentRow) = mask;
     Image1.setBitmap(std::move(mask));
     ctx_.showr();

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QTranslator>
 #include <cstdio>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,8 @@
 #include "gui/settings/designer_settings.h"
 #include "gui/startup_arguments.h"
 #include "platform/system/data_folder.h"
+#include "platform/system/exit_cleanup.h"
+#include "platform/system/temp_folder.h"
 #include "platform/system/version.h"
 #include "platform/text/numbers.h"
 
@@ -42,6 +47,15 @@ int main(int argc, char* argv[]) {
     // --help and --version are answered before Qt looks for a display.
     if (answered(velund::gui::parseStartupArguments(arguments(argc, argv)))) return 0;
 
+    // SIGINT, SIGTERM, SIGHUP and SIGQUIT end the event loop, which closes
+    // the designer the ordinary way and so removes its private folder
+    // (platform/system/exit_cleanup.h); set up before any thread starts.
+    velund::installExitSignals([](int signal) {
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                app, [signal] { QCoreApplication::exit(128 + signal); }, Qt::QueuedConnection);
+        }
+    });
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velund");
     QApplication::setApplicationVersion(velund::kVersion);
@@ -77,8 +91,18 @@ int main(int argc, char* argv[]) {
                                .toStdString();
     setup.settings = &settings;
 
-    velund::gui::Designer designer(setup);
-    designer.onClosed = [] { QCoreApplication::quit(); };
-    designer.show();
+    // Private folders left by designers that were killed outright.
+    velund::TempFolder::removeStaleFolders();
+    std::optional<velund::gui::Designer> designer;
+    try {
+        designer.emplace(setup);
+    } catch (const std::exception& e) {
+        // Chiefly a temporary folder that cannot be used (TMPDIR naming a
+        // folder without room or rights).
+        QMessageBox::critical(nullptr, "Velund", QString::fromStdString(e.what()));
+        return 1;
+    }
+    designer->onClosed = [] { QCoreApplication::quit(); };
+    designer->show();
     return QApplication::exec();
 }

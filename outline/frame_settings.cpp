@@ -117,9 +117,7 @@ void FormPage::SpeedButton2Click() {
     if (!path) return;
     // Read and converted before the design changes: a file that cannot be
     // read leaves the frame picture as it was.
-    Bitmap source = readPictureFile(*path);
-    source.setFormat(PixelFormat::Rgb32);
-    ctx_.design.framePicture = inkMask(source, kFramePictureThreshold);
+    ctx_.design.framePicture = readInkMask(*path, kFramePictureThreshold);
     Imageramka.setBitmap(ctx_.design.framePicture);
     ctx_.showr();
 }

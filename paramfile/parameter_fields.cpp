@@ -163,8 +163,7 @@ void addSegments(Fields& f) {
 // ---- Section B: pictures and editors -------------------------------------------
 
 StagedValue readBmpBlock(ByteReader& r) {
-    const std::string block = r.block();
-    return readBmp(std::span(reinterpret_cast<const std::uint8_t*>(block.data()), block.size()));
+    return BmpBlock{r.block()};
 }
 
 void addBitmap(Fields& f, std::string name, std::function<Bitmap&(TSealDesign&)> bitmap) {

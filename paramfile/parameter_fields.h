@@ -39,9 +39,15 @@ namespace velund {
 
 enum class ParameterSection { A, B, C, D, E, F, G, H, I };
 
+// A picture's BMP block as read, decoded only once every picture of the file
+// is known to fit the run's budget (parameters.h).
+struct BmpBlock {
+    std::string bytes;
+};
+
 using StagedValue =
     std::variant<std::monostate, std::int64_t, double, bool, std::string, Bitmap, RichTextDocument,
-                 std::vector<TOutlineSegment>, std::vector<TLineParams>>;
+                 std::vector<TOutlineSegment>, std::vector<TLineParams>, BmpBlock>;
 
 struct ParameterField {
     // The control's name ("Edit6") or the model value's ("TSealDesign.radiusMm").

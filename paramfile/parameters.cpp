@@ -4,11 +4,37 @@
 
 #include "controls/speed_button.h"
 #include "paramfile/parameter_fields.h"
+#include "platform/pixels/bmp.h"
 #include "platform/system/atomic_file.h"
 #include "platform/system/file_io.h"
+#include "platform/system/run_budget.h"
 #include "platform/text/numbers.h"
 
 namespace velund {
+
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const BmpBlock& block) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(block.bytes.data()), block.bytes.size());
+}
+
+// The pictures' headers are read and their pixels held to the run's budget
+// all together before any picture is decoded, so a file of many large
+// pictures is refused at the cost of its headers.
+void decodePictures(std::vector<StagedValue>& staged) {
+    std::uint64_t pixels = 0;
+    for (const StagedValue& value : staged) {
+        if (const auto* block = std::get_if<BmpBlock>(&value))
+            pixels += bmpPixelCount(bytesOf(*block));
+    }
+    if (const std::string refused = pixelBudgetError(pixels); !refused.empty())
+        throw BudgetError(refused);
+    for (StagedValue& value : staged) {
+        if (const auto* block = std::get_if<BmpBlock>(&value)) value = readBmp(bytesOf(*block));
+    }
+}
+
+}  // namespace
 
 std::string writeParameters(const ParameterTarget& target) {
     ByteWriter w;
@@ -19,11 +45,15 @@ std::string writeParameters(const ParameterTarget& target) {
 
 void readParameters(std::string_view bytes, ParameterTarget& target) {
     const std::vector<ParameterField>& fields = parameterFields();
+    // One run: the texts and pictures of the file share one budget (or the
+    // budget of a run already open, such as a command line's).
+    RunBudget run;
     ByteReader reader(bytes);
     std::vector<StagedValue> staged;
     staged.reserve(fields.size());
     for (const ParameterField& field : fields)
         staged.push_back(field.read(reader, staged));
+    decodePictures(staged);
 
     TSealDesign& d = target.design;
     d.parametersLoaded = true;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/system/atomic_file.h"
 #include "platform/system/file_io.h"
 #include "platform/system/io_error.h"
 #include "platform/text/charset.h"
@@ -27,15 +28,17 @@ DemoRecorder::DemoRecorder(Parts parts, InputPlatform* platform, std::filesystem
     parts_.timer4.onTimer = [this] { Timer4Timer(); };
 }
 
-DemoRecorder::~DemoRecorder() {
-    if (file_) std::fclose(file_);
-}
+DemoRecorder::~DemoRecorder() = default;
 
 void DemoRecorder::FormShow(const std::string& argument) {
     if (mode_ != Mode::Idle || !platform_) return;
     if (argument == "rec") {
-        file_ = std::fopen(path_.c_str(), "wb");
-        if (!file_) return fail(ioErrorFromErrno(errno, path_, IoAccess::Write).describe());
+        try {
+            writeFileAtomically(path_, {}, Durability::Unflushed);
+        } catch (const IoError& e) {
+            return fail(e.describe());
+        }
+        writing_ = true;
         mode_ = Mode::Recording;
         parts_.timer3.setEnabled(true);
     } else if (argument == "demo") {
@@ -136,21 +139,34 @@ void DemoRecorder::keyPress(int editor, char32_t ch) {
     write(std::string(1, static_cast<char>(editor)) + static_cast<char>(byte ? *byte : '?'));
 }
 
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const std::string& s) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+
+}  // namespace
+
 void DemoRecorder::write(const std::string& bytes) {
-    if (!file_) return;
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() ||
-        std::fflush(file_) != 0) {
-        const int err = errno ? errno : EIO;
-        fail(ioErrorFromErrno(err, path_, IoAccess::Write).describe());
+    if (!writing_) return;
+    recorded_ += bytes;
+    try {
+        writeFileAtomically(path_, bytesOf(recorded_), Durability::Unflushed);
+    } catch (const IoError& e) {
+        writing_ = false;
+        fail(e.describe());
     }
 }
 
 void DemoRecorder::end() {
     parts_.timer3.setEnabled(false);
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (writing_) {
+        writing_ = false;
+        try {
+            writeFileAtomically(path_, bytesOf(recorded_));
+        } catch (const IoError&) {
+            // Every record is in the file already; only its flush failed.
+        }
     }
     playback_.clear();
     mode_ = Mode::Ended;

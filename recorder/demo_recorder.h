@@ -21,8 +21,11 @@
 //  3. keyPress(type, ch) from the editors' key-press handlers: a recording
 //     writes characters above code 9 (backspace and tab are not recorded).
 // Every record is written to the file at once, so a recording never ended
-// with F2 is complete up to its last tick. A file that cannot be opened,
-// read or written ends the mode with its message.
+// with F2 is complete up to its last tick: the recording so far is written
+// whole through the atomic writer (platform/system/atomic_file.h), which
+// never follows a link planted in a shared folder and never leaves a
+// half-written file; the end of the recording is flushed to the disk. A file
+// that cannot be opened, read or written ends the mode with its message.
 #pragma once
 
 #include <cstdint>
@@ -80,7 +83,8 @@ class DemoRecorder {
     InputPlatform* platform_;
     std::filesystem::path path_;
     Mode mode_ = Mode::Idle;
-    std::FILE* file_ = nullptr;
+    bool writing_ = false;  // recording into the file
+    std::string recorded_;  // the records so far
     std::string playback_;  // the file being played
     std::size_t next_ = 0;
     ScreenPoint current_;

@@ -59,7 +59,7 @@ class MainWindow {
     WindowEnvironment env_;
     ProgressReporter progress_;
     ButtonGroup previewGroup_{true};
-    TempFolder temp_;
+    TempFolder temp_{TempFolder::Owner::Recorded};
 
   public:
     static constexpr const char* kVersion = "0.84";

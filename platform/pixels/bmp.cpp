@@ -4,8 +4,13 @@
 #include <array>
 #include <bit>
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/system/atomic_file.h"
 #include "platform/system/file_io.h"
+#include "platform/system/run_budget.h"
 
 namespace velund {
 
@@ -265,13 +270,15 @@ void decodeRow(const Layout& l, const std::uint8_t* src, Color* dst) {
 }
 
 // `file` holds at least l.dataEnd bytes.
-Bitmap decode(std::span<const std::uint8_t> file, const Layout& l) {
-    Bitmap bitmap(l.width, l.height, formatOf(l));
+void decodeRows(std::span<const std::uint8_t> file, const Layout& l, RowSink& sink) {
+    chargePixels(static_cast<std::uint64_t>(l.width) * l.height);
+    sink.begin(l.width, l.height);
+    std::vector<Color> row(static_cast<std::size_t>(l.width));
     for (int r = 0; r < l.height; ++r) {
         const int y = l.topDown ? r : l.height - 1 - r;
-        decodeRow(l, file.data() + l.pixelOffset + r * l.stride, bitmap.row(y));
+        decodeRow(l, file.data() + l.pixelOffset + r * l.stride, row.data());
+        sink.row(y, row.data());
     }
-    return bitmap;
 }
 
 void put16(std::uint8_t* p, std::uint32_t v) {
@@ -331,25 +338,91 @@ void encodeRow(const Color* src, int width, int bpp, std::uint8_t* dst) {
 }  // namespace
 
 Bitmap readBmp(std::span<const std::uint8_t> file) {
-    return decode(file, parseLayout(file, file.size()));
+    const Layout layout = parseLayout(file, file.size());
+    BitmapSink sink(formatOf(layout));
+    decodeRows(file, layout, sink);
+    return sink.take();
+}
+
+void readBmpRows(std::span<const std::uint8_t> file, RowSink& sink) {
+    decodeRows(file, parseLayout(file, file.size()), sink);
+}
+
+std::uint64_t bmpPixelCount(std::span<const std::uint8_t> file) {
+    const Layout layout = parseLayout(file, file.size());
+    return static_cast<std::uint64_t>(layout.width) * layout.height;
+}
+
+namespace {
+
+// A BMP file with its headers read: the first bytes of the file and its layout.
+struct OpenedBmp {
+    RegularFile file;
+    std::vector<std::uint8_t> head;
+    Layout layout;
+};
+
+OpenedBmp openBmp(const std::filesystem::path& path) {
+    OpenedBmp bmp{openRegularFile(path), {}, {}};
+    // The headers tell how much more to read; a short file is refused before
+    // its pixel rows are read.
+    readUpTo(bmp.file.handle.get(), bmp.head, kMaxHeadBytes, path);
+    // Fewer bytes than asked for means the file ended.
+    const std::uint64_t known = bmp.head.size() < kMaxHeadBytes
+                                    ? bmp.head.size()
+                                    : std::max<std::uint64_t>(bmp.file.size, bmp.head.size());
+    bmp.layout = parseLayout(bmp.head, known);
+    return bmp;
+}
+
+// The rows are read a band of about a megabyte at a time, never the whole file.
+void streamRows(OpenedBmp& bmp, const std::filesystem::path& path, RowSink& sink) {
+    const Layout& l = bmp.layout;
+    chargePixels(static_cast<std::uint64_t>(l.width) * l.height);
+    const std::uint64_t bandRows = std::max<std::uint64_t>(1, (1u << 20) / l.stride);
+    const int fd = bmp.file.handle.get();
+    std::vector<std::uint8_t> band;
+    std::vector<Color> row(static_cast<std::size_t>(l.width));
+    sink.begin(l.width, l.height);
+    for (int r = 0; r < l.height;) {
+        const int rows = static_cast<int>(std::min<std::uint64_t>(bandRows, l.height - r));
+        const std::uint64_t from = l.pixelOffset + static_cast<std::uint64_t>(r) * l.stride;
+        const std::uint64_t bytes =
+            r + rows == l.height ? l.dataEnd - from : static_cast<std::uint64_t>(rows) * l.stride;
+        band.clear();
+        band.reserve(bytes);
+        // The head may already hold the first rows.
+        if (from < bmp.head.size()) {
+            const std::uint64_t have = std::min<std::uint64_t>(bmp.head.size() - from, bytes);
+            band.insert(band.end(), bmp.head.begin() + static_cast<std::ptrdiff_t>(from),
+                        bmp.head.begin() + static_cast<std::ptrdiff_t>(from + have));
+        }
+        if (band.size() < bytes) {
+            if (::lseek(fd, static_cast<off_t>(from + band.size()), SEEK_SET) < 0)
+                throw ioErrorFromErrno(errno, path);
+            readUpTo(fd, band, bytes - band.size(), path);
+            if (band.size() < bytes) truncated();
+        }
+        for (int i = 0; i < rows; ++i, ++r) {
+            const int y = l.topDown ? r : l.height - 1 - r;
+            decodeRow(l, band.data() + static_cast<std::uint64_t>(i) * l.stride, row.data());
+            sink.row(y, row.data());
+        }
+    }
+}
+
+}  // namespace
+
+void readBmpFileRows(const std::filesystem::path& path, RowSink& sink) {
+    OpenedBmp bmp = openBmp(path);
+    streamRows(bmp, path, sink);
 }
 
 Bitmap readBmpFile(const std::filesystem::path& path) {
-    RegularFile file = openRegularFile(path);
-    // The headers tell how much more to read; a short file is refused before
-    // its pixel rows are read.
-    std::vector<std::uint8_t> bytes;
-    readUpTo(file.handle.get(), bytes, kMaxHeadBytes, path);
-    // Fewer bytes than asked for means the file ended.
-    const std::uint64_t known = bytes.size() < kMaxHeadBytes
-                                    ? bytes.size()
-                                    : std::max<std::uint64_t>(file.size, bytes.size());
-    const Layout layout = parseLayout(bytes, known);
-    if (layout.dataEnd > bytes.size()) {
-        bytes.reserve(layout.dataEnd);
-        readUpTo(file.handle.get(), bytes, layout.dataEnd - bytes.size(), path);
-    }
-    return readBmp(bytes);
+    OpenedBmp bmp = openBmp(path);
+    BitmapSink sink(formatOf(bmp.layout));
+    streamRows(bmp, path, sink);
+    return sink.take();
 }
 
 std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth, int pixelsPerMetre) {

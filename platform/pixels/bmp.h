@@ -47,6 +47,7 @@
 
 #include "platform/pixels/bitmap.h"
 #include "platform/pixels/picture_limits.h"
+#include "platform/pixels/picture_rows.h"
 #include "platform/system/io_error.h"
 
 namespace velund {
@@ -69,6 +70,14 @@ Bitmap readBmp(std::span<const std::uint8_t> file);
 // file, BmpError for its content. Reads only the bytes the headers say the
 // picture needs.
 Bitmap readBmpFile(const std::filesystem::path& path);
+// The same rows handed to a sink (pixels/picture_rows.h) as they are decoded;
+// a file is read a band of rows at a time. The picture's pixels are charged
+// to the run's budget before any row (BudgetError when they do not fit).
+void readBmpRows(std::span<const std::uint8_t> file, RowSink& sink);
+void readBmpFileRows(const std::filesystem::path& path, RowSink& sink);
+// The pixels a BMP file's headers announce, for a budget checked before
+// anything is decoded. Throws BmpError.
+std::uint64_t bmpPixelCount(std::span<const std::uint8_t> file);
 
 // The resolution of a written file when none is given: 96 dpi.
 inline constexpr int kBmpDefaultPixelsPerMetre = 3780;

@@ -18,6 +18,20 @@ bool isBmp(std::span<const std::uint8_t> file) {
 
 }  // namespace
 
+void decodePictureRows(std::span<const std::uint8_t> file, RowSink& sink) {
+    if (isBmp(file)) {
+        try {
+            readBmpRows(file, sink);
+            return;
+        } catch (const BmpError& e) {
+            throw PictureError(e.what());
+        }
+    }
+    if (picture_decoders::isPng(file)) return picture_decoders::decodePngRows(file, sink);
+    if (picture_decoders::isJpeg(file)) return picture_decoders::decodeJpegRows(file, sink);
+    throw PictureError(kNotAPicture);
+}
+
 Bitmap decodePicture(std::span<const std::uint8_t> file) {
     if (isBmp(file)) {
         try {
@@ -26,19 +40,19 @@ Bitmap decodePicture(std::span<const std::uint8_t> file) {
             throw PictureError(e.what());
         }
     }
-    if (picture_decoders::isPng(file)) return picture_decoders::decodePng(file);
-    if (picture_decoders::isJpeg(file)) return picture_decoders::decodeJpeg(file);
-    throw PictureError(kNotAPicture);
+    BitmapSink sink;
+    decodePictureRows(file, sink);
+    return sink.take();
 }
 
-Bitmap readPictureFile(const std::filesystem::path& path) {
+void readPictureRows(const std::filesystem::path& path, RowSink& sink) {
     std::vector<std::uint8_t> head;
     {
         RegularFile file = openRegularFile(path);
         readUpTo(file.handle.get(), head, 8, path);
-        // A BMP file is read by the BMP reader itself, which reads only the
-        // rows its headers announce; anything else is read whole only when
-        // its first bytes promise a picture.
+        // A BMP file is read by the BMP reader itself, a band of rows at a
+        // time; anything else is read whole only when its first bytes
+        // promise a picture.
         if (!isBmp(head)) {
             if (!picture_decoders::isPng(head) && !picture_decoders::isJpeg(head)) {
                 throw PictureError(kNotAPicture);
@@ -50,14 +64,45 @@ Bitmap readPictureFile(const std::filesystem::path& path) {
             if (head.size() > kMaxCompressedPictureBytes) {
                 throw PictureError("Picture file too large");
             }
-            return decodePicture(head);
+            decodePictureRows(head, sink);
+            return;
         }
     }
     try {
-        return readBmpFile(path);
+        readBmpFileRows(path, sink);
     } catch (const BmpError& e) {
         throw PictureError(e.what());
     }
+}
+
+Bitmap readPictureFile(const std::filesystem::path& path) {
+    {
+        RegularFile file = openRegularFile(path);
+        std::vector<std::uint8_t> head;
+        readUpTo(file.handle.get(), head, 8, path);
+        if (isBmp(head)) {
+            try {
+                return readBmpFile(path);
+            } catch (const BmpError& e) {
+                throw PictureError(e.what());
+            }
+        }
+    }
+    BitmapSink sink;
+    readPictureRows(path, sink);
+    return sink.take();
+}
+
+Bitmap readInkMask(const std::filesystem::path& path, std::uint8_t threshold) {
+    InkMaskSink sink(threshold);
+    readPictureRows(path, sink);
+    return sink.take();
+}
+
+PictureShades readPictureShades(const std::filesystem::path& path) {
+    ShadeSink sink;
+    readPictureRows(path, sink);
+    return sink.take();
 }
 
 }  // namespace velund

@@ -29,6 +29,7 @@
 #include <stdexcept>
 
 #include "platform/pixels/bitmap.h"
+#include "platform/pixels/picture_rows.h"
 #include "platform/system/io_error.h"
 
 namespace velund {
@@ -45,5 +46,19 @@ inline constexpr std::uint64_t kMaxCompressedPictureBytes = 256ull << 20;
 Bitmap decodePicture(std::span<const std::uint8_t> file);
 // Throws IoError or PictureError.
 Bitmap readPictureFile(const std::filesystem::path& path);
+
+// Row by row into a sink (pixels/picture_rows.h), so no full-colour copy of
+// the picture is ever held: the pixels are charged to the run's budget
+// (platform/system/run_budget.h, BudgetError) before any is decoded.
+void decodePictureRows(std::span<const std::uint8_t> file, RowSink& sink);
+void readPictureRows(const std::filesystem::path& path, RowSink& sink);
+
+// The picture's ink mask at `threshold` (pixels/uncolor.h's inkMask of the
+// picture), made as the rows are decoded: a picture costs its mask and a
+// row, or for PNG and JPEG also the compressed file.
+Bitmap readInkMask(const std::filesystem::path& path, std::uint8_t threshold);
+// The darkest channel of each pixel, for a mask made again at other
+// thresholds (a quarter of the mask's memory).
+PictureShades readPictureShades(const std::filesystem::path& path);
 
 }  // namespace velund

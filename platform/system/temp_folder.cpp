@@ -1,7 +1,12 @@
 #include "platform/system/temp_folder.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -18,28 +23,63 @@ std::filesystem::path TempFolder::systemTempRoot() {
     return "/tmp";
 }
 
-TempFolder::TempFolder() {
-    std::string pattern = (systemTempRoot() / "velund-XXXXXX").string();
+TempFolder::TempFolder(Owner owner) {
+    const std::filesystem::path root = systemTempRoot();
+    std::string pattern = (root / "velund-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     // mkdtemp creates the folder with mode 0700.
     if (::mkdtemp(buffer.data()) == nullptr) {
         throw std::system_error(errno, std::generic_category(),
-                                "cannot create the temporary folder " + pattern);
+                                "Cannot create a temporary folder in " + root.string());
     }
     path_ = buffer.data();
+    cleanup_ = ExitCleanup(path_, true);
+    if (owner == Owner::Recorded) {
+        std::ofstream record(path_ / kOwnerFile);
+        record << ::getpid() << '\n';
+        if (!record.flush()) {
+            const int error = errno;
+            remove();
+            throw std::system_error(error, std::generic_category(),
+                                    "Cannot write into a temporary folder in " + root.string());
+        }
+    }
+}
+
+int TempFolder::removeStaleFolders(const std::filesystem::path& root) {
+    int removed = 0;
+    std::error_code ec;
+    const uid_t me = ::geteuid();
+    for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 13 || name.rfind("velund-", 0) != 0) continue;
+        struct stat st {};
+        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != me)
+            continue;
+        std::ifstream record(entry.path() / kOwnerFile);
+        long pid = 0;
+        if (!(record >> pid) || pid <= 0 || pid == ::getpid()) continue;
+        // Signal 0 only asks whether the process exists.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove_all(entry.path(), removeError) > 0) ++removed;
+    }
+    return removed;
 }
 
 TempFolder::~TempFolder() {
     remove();
 }
 
-TempFolder::TempFolder(TempFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+TempFolder::TempFolder(TempFolder&& other) noexcept
+    : path_(std::exchange(other.path_, {})), cleanup_(std::move(other.cleanup_)) {}
 
 TempFolder& TempFolder::operator=(TempFolder&& other) noexcept {
     if (this != &other) {
         remove();
         path_ = std::exchange(other.path_, {});
+        cleanup_ = std::move(other.cleanup_);
     }
     return *this;
 }
@@ -66,6 +106,7 @@ void TempFolder::remove() noexcept {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);  // links inside are removed, not followed
     path_.clear();
+    cleanup_.release();
 }
 
 }  // namespace velund

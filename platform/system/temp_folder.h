@@ -7,6 +7,12 @@
 // removes the folder with everything in it, without reporting errors, as the
 // program does at shut-down.
 //
+// Every folder is registered for removal at a signal exit
+// (platform/system/exit_cleanup.h). A program's own private folder records
+// its owner (`Owner::Recorded`: the file "velundowner" holds the process id),
+// so that a later start of the designer can remove the folders of processes
+// that no longer exist (removeStaleFolders).
+//
 // Files inside are named by fixed names only ("velundnew", "velundundo1.bmp"):
 // `file` refuses anything that is not a plain file name, so no path from
 // outside input can lead out of the folder.
@@ -15,12 +21,16 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/system/exit_cleanup.h"
+
 namespace velund {
 
 class TempFolder {
   public:
-    // Creates the folder. Throws std::system_error when it cannot be created.
-    TempFolder();
+    enum class Owner { NotRecorded, Recorded };
+    // Creates the folder. Throws std::system_error when it cannot be created
+    // ("Cannot create a temporary folder in /proc: Permission denied").
+    explicit TempFolder(Owner owner = Owner::NotRecorded);
     ~TempFolder();
 
     TempFolder(const TempFolder&) = delete;
@@ -44,10 +54,19 @@ class TempFolder {
     // existing folder, otherwise /tmp.
     static std::filesystem::path systemTempRoot();
 
+    // The name of the owner record inside a folder.
+    static constexpr const char* kOwnerFile = "velundowner";
+
+    // Removes the folders under `root` that are this program's private
+    // folders ("velund-XXXXXX", the user's own, not links) whose recorded
+    // owner process no longer exists. Returns how many were removed.
+    static int removeStaleFolders(const std::filesystem::path& root = systemTempRoot());
+
   private:
     void remove() noexcept;
 
     std::filesystem::path path_;
+    ExitCleanup cleanup_;
 };
 
 }  // namespace velund

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/system/message_text.h"
+
 namespace velund {
 
 namespace {
@@ -40,10 +42,10 @@ int installedSeparator(const std::string& name) {
 }
 
 [[noreturn]] void notFloat(std::string_view text) {
-    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+    throw ConversionError("'" + quoteForMessage(text) + "' is not a valid floating point value");
 }
 [[noreturn]] void notInteger(std::string_view text) {
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConversionError("'" + quoteForMessage(text) + "' is not a valid integer value");
 }
 
 bool isDigit(char c) {

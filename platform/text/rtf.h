@@ -35,6 +35,7 @@
 // text without \fs is 12 points, as RTF defines.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,6 +53,11 @@ inline constexpr int kRtfMinSizePt = 1;
 inline constexpr int kRtfMaxSizePt = 1638;
 
 std::string writeRtf(const RichTextDocument& doc);
+// The text's bytes are charged to the run's budget first
+// (platform/system/run_budget.h): BudgetError when they do not fit.
 RichTextDocument readRtf(std::string_view rtf);
+// An RTF file, held to the run's text budget by its size before it is read.
+// Throws IoError for the file, BudgetError, or RtfError for its content.
+RichTextDocument readRtfFile(const std::filesystem::path& path);
 
 }  // namespace velund

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/system/file_io.h"
+#include "platform/system/run_budget.h"
 #include "platform/text/charset.h"
 #include "platform/text/rtf.h"
 
@@ -722,7 +724,19 @@ class Reader {
 }  // namespace
 
 RichTextDocument readRtf(std::string_view rtf) {
+    chargeText(rtf.size());
     return Reader(rtf).run();
+}
+
+RichTextDocument readRtfFile(const std::filesystem::path& path) {
+    RegularFile file = openRegularFile(path);
+    // Held to the budget before a byte is read: a huge file costs nothing.
+    if (const std::string refused = textBudgetError(file.size); !refused.empty())
+        throw BudgetError(refused);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(file.size));
+    readUpTo(file.handle.get(), bytes, kRunTextBudget + 1, path);
+    return readRtf(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace velund

@@ -7,8 +7,6 @@ namespace velund {
 
 namespace {
 
-constexpr std::size_t kMaxResolvedFonts = 256;
-
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
         s.remove_prefix(1);
@@ -17,11 +15,16 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-std::string keyOf(std::string_view name, bool bold, bool italic, bool symbolCharset) {
-    std::string key;
-    key.reserve(name.size() + 4);
+std::string lowerCase(std::string_view name) {
+    std::string lower;
+    lower.reserve(name.size());
     for (char c : name)
-        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+std::string keyOf(std::string_view name, bool bold, bool italic, bool symbolCharset) {
+    std::string key = lowerCase(name);
     key += '\n';
     key += bold ? 'b' : '-';
     key += italic ? 'i' : '-';
@@ -40,15 +43,33 @@ ResolvedFont& FontResolver::resolve(std::string_view faceName, bool bold, bool i
     std::string key = keyOf(name, bold, italic, symbolCharset);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
-        if (fonts_.size() >= kMaxResolvedFonts) fonts_.clear();
-        it = fonts_.emplace(std::move(key), build(name, bold, italic, symbolCharset)).first;
+        ResolvedFont* font = nullptr;
+        if (resolvesInFull(name)) {
+            owned_.push_back(build(name, bold, italic, symbolCharset));
+            font = owned_.back().get();
+        } else {
+            // The default face of the style, resolved once as the empty name.
+            font = &resolve("", bold, italic, symbolCharset);
+        }
+        it = fonts_.emplace(std::move(key), font).first;
     }
-    last_ = it->second.get();
+    last_ = it->second;
     lastName_.assign(faceName);
     lastBold_ = bold;
     lastItalic_ = italic;
     lastSymbol_ = symbolCharset;
     return *last_;
+}
+
+bool FontResolver::resolvesInFull(std::string_view name) {
+    if (name.empty() || symbolFontOf(name) != SymbolFont::None) return true;
+    if (!installedRead_) {
+        for (const std::string& family : installedFontFamilies())
+            installed_.insert(lowerCase(family));
+        installedRead_ = true;
+    }
+    if (installed_.contains(lowerCase(name))) return true;
+    return unknownNames_++ < kMaxUnknownNames;
 }
 
 std::unique_ptr<ResolvedFont> FontResolver::build(std::string_view name, bool bold, bool italic,

@@ -3,9 +3,13 @@
 // and the glyph of each character, falling back to other faces for
 // characters the primary lacks.
 //
-// Resolved fonts and their glyph lookups are cached for the life of the
-// resolver (bounded: the cache is emptied when it grows past a few hundred
-// name and style combinations, which invalidates earlier references).
+// Each distinct name, style and charset is resolved once for the life of the
+// resolver, and references stay valid. Asking fontconfig for a name costs
+// about a millisecond, so a text naming thousands of fonts could take many
+// seconds: installed families are always resolved in full, and so are the
+// first kMaxUnknownNames names that are not installed (fontconfig may still
+// alias them, "Arial" to a metric twin); further names that are not
+// installed share the default face of their style.
 //
 // Not thread-safe.
 #pragma once
@@ -14,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/type/font_face_cache.h"
 #include "platform/type/font_matcher.h"
@@ -38,6 +44,8 @@ struct ResolvedFont {
 
 class FontResolver {
   public:
+    static constexpr int kMaxUnknownNames = 100;
+
     explicit FontResolver(FaceCache& faces) : faces_(faces) {}
 
     // `symbolCharset`: the text is symbol-encoded (charset 2) whatever the name.
@@ -56,9 +64,15 @@ class FontResolver {
   private:
     std::unique_ptr<ResolvedFont> build(std::string_view name, bool bold, bool italic,
                                         bool symbolCharset);
+    // Whether `name` is resolved in full (see above).
+    bool resolvesInFull(std::string_view name);
 
     FaceCache& faces_;
-    std::unordered_map<std::string, std::unique_ptr<ResolvedFont>> fonts_;
+    std::unordered_map<std::string, ResolvedFont*> fonts_;  // by name, style and charset
+    std::vector<std::unique_ptr<ResolvedFont>> owned_;
+    std::unordered_set<std::string> installed_;  // lower-case family names
+    bool installedRead_ = false;
+    int unknownNames_ = 0;
     // The last request, answered without building a key.
     std::string lastName_;
     bool lastBold_ = false, lastItalic_ = false, lastSymbol_ = false;

@@ -41,7 +41,8 @@ TEST(ByteCodec, EncodingsAreLittleEndianAndSized) {
 }
 
 TEST(ByteCodec, ReadingKeepsTheLowPartsAndOnlyOneIsTrue) {
-    ByteReader r(bytes({2, 0xFF, 0x34, 0x12, 0x01, 0x00, 0xFF, 0x7F, 0x05, 0x00}));
+    const std::string file = bytes({2, 0xFF, 0x34, 0x12, 0x01, 0x00, 0xFF, 0x7F, 0x05, 0x00});
+    ByteReader r(file);  // the reader keeps a view: the bytes must outlive it
     EXPECT_FALSE(r.flag());            // 2 is not 1
     EXPECT_EQ(r.byteInInt32(), 0xFF);  // FF 34 12 01 keeps FF
     EXPECT_EQ(r.position(), -256);     // 00 FF 7F 05 keeps 0xFF00

@@ -136,5 +136,62 @@ TEST(AtomicFile, AWriteThatRunsOutOfRoomLeavesThePreviousFile) {
     EXPECT_EQ(names(folder.path()), std::set<std::string>{"seal.png"});
 }
 
+// A link as output is followed only when it is the user's own link in a
+// folder only the user can write to. In a shared sticky folder (as /tmp is)
+// anyone could have planted it: the write is refused and the file it leads
+// to stays byte for byte. (Run as root, the planted links belong to
+// "nobody", as one planted by another user would.)
+TEST(AtomicFile, LinksPlantedInSharedFoldersAreNotFollowed) {
+    TempFolder elsewhere;
+    const fs::path victim = elsewhere.file("secret");
+    const std::string secret = std::string("owner-only\0bytes", 16);
+    std::ofstream(victim, std::ios::binary) << secret;
+    ::chmod(victim.c_str(), 0600);
+    const bool root = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        bool plantedByOther;  // only where the test runs as root
+        bool followed;
+    };
+    const Case cases[] = {
+        {"own link, own folder", 0700, false, true},
+        {"own link, sticky shared folder", 01777, false, false},
+        {"own link, folder others can write", 0777, false, false},
+        {"planted link, sticky shared folder", 01777, true, false},
+        {"planted link, own folder", 0700, true, false},
+    };
+    for (const Case& c : cases) {
+        if (c.plantedByOther && !root) continue;
+        SCOPED_TRACE(c.name);
+        TempFolder shared;
+        ASSERT_EQ(::chmod(shared.path().c_str(), c.folderMode), 0);
+        const fs::path link = shared.file("out.png");
+        fs::create_symlink(victim, link);
+        if (c.plantedByOther) {
+            ASSERT_EQ(::lchown(link.c_str(), kNobody, kNobody), 0);
+        }
+        try {
+            writeFileAtomically(link, bytesOf("seal"));
+            EXPECT_TRUE(c.followed) << "written through the link";
+        } catch (const IoError& e) {
+            EXPECT_FALSE(c.followed) << e.describe();
+            EXPECT_EQ(e.describe(), "cannot write " + link.string() +
+                                        ": is a link that someone else could have made");
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(names(shared.path()), std::set<std::string>{"out.png"});
+        if (c.followed) {
+            EXPECT_EQ(contents(victim), "seal");
+            std::ofstream(victim, std::ios::binary | std::ios::trunc) << secret;
+        } else {
+            EXPECT_EQ(contents(victim), secret);
+            EXPECT_EQ(modeOf(victim), 0600u);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velund

@@ -1,0 +1,157 @@
+// Whole runs given hostile input, as velund-render meets it: a design file
+// full of large pictures, a huge RTF file. Each is refused in a child process
+// under 300 MB (the old reader took 5.3 GB for the design); the picture files of the same sweep are the table of
+// tests/platform/pixels/hostile_pictures_test.cpp.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "cli/finishing.h"
+#include "paramfile/parameters.h"
+#include "platform/system/run_budget.h"
+#include "platform/system/temp_folder.h"
+#include "platform/text/rtf.h"
+#include "tests/cli/cli_seal.h"
+#include "tests/support/child_process.h"
+
+namespace velund::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+void put32(std::string& s, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        s[at + i] = static_cast<char>(v >> (8 * i));
+}
+
+// A one-bit white BMP of width × height, rows and all.
+std::string monoBmp(std::uint32_t width, std::uint32_t height) {
+    const std::uint32_t stride = (width + 31) / 32 * 4, offset = 14 + 40 + 8;
+    std::string file(offset, '\0');
+    file.append(std::size_t{stride} * height, '\xFF');
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(file, 10, offset);
+    put32(file, 14, 40);
+    put32(file, 18, width);
+    put32(file, 22, height);
+    put32(file, 26, 1 | (1 << 16));
+    put32(file, 46, 2);
+    put32(file, 58, 0xFFFFFF);
+    return file;
+}
+
+// The design file of a started seal with each of its 55 pictures (five
+// centre pictures, fifty underline pictures) replaced by an 8000 × 1450
+// one: 80 MB, 638 million pixels.
+void writeDesignOfLargePictures(const fs::path& path) {
+    std::string design;
+    {
+        CliSeal seal({"-o", "unused.png"});
+        design = writeParameters(seal.window->parameterTarget());
+    }
+    const std::string big = monoBmp(8000, 1450);
+    std::string out;
+    // A picture block is its length, then a BMP file whose header repeats
+    // that length after "BM".
+    std::size_t at = 0;
+    int replaced = 0;
+    while (replaced < 55) {
+        const std::size_t bm = design.find("BM", at);
+        if (bm == std::string::npos || bm < 4) break;
+        std::uint32_t length = 0;
+        for (int i = 0; i < 4; ++i)
+            length |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(design[bm - 4 + i]))
+                      << (8 * i);
+        std::uint32_t claimed = 0;
+        for (int i = 0; i < 4; ++i)
+            claimed |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(design[bm + 2 + i]))
+                       << (8 * i);
+        if (claimed != length) {  // "BM" inside something else
+            at = bm + 2;
+            continue;
+        }
+        out.append(design, at, bm - 4 - at);
+        std::string len(4, '\0');
+        put32(len, 0, static_cast<std::uint32_t>(big.size()));
+        out += len;
+        out += big;
+        at = bm + length;
+        ++replaced;
+    }
+    ASSERT_EQ(replaced, 55);
+    out.append(design, at);
+    std::ofstream(path, std::ios::binary) << out;
+}
+
+// An RTF file of `bytes` bytes, almost all of it a hole in the file.
+void writeSparseRtf(const fs::path& path, std::uint64_t bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "{\\rtf1 ", 7), 7);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(bytes)), 0);
+    ::close(fd);
+}
+
+struct HostileRun {
+    const char* name;
+    std::function<void(const fs::path& file)> prepare;
+    // What the run does with the file, on a started window.
+    std::function<void(CliSeal& seal, const fs::path& file)> load;
+    const char* refusal;  // the start of the error's message
+};
+
+void openDesign(CliSeal& seal, const fs::path& file) {
+    ParameterTarget target = seal.window->parameterTarget();
+    loadParameterFile(file, target);
+}
+
+void readText(CliSeal&, const fs::path& file) {
+    readRtfFile(file);
+}
+
+const HostileRun kRuns[] = {
+    {"design file of 55 large pictures", writeDesignOfLargePictures, openDesign,
+     "Pictures over the budget: 638 million pixels in all, at most 128 million"},
+    {"RTF file of 200 MB", [](const fs::path& f) { writeSparseRtf(f, 200ull << 20); }, readText,
+     "Text over the budget: 200 MB in all, at most 16 MB"},
+};
+
+// Each is refused with its message, in a child process, within 10 s of work
+// (after the window has started; a refusal takes well under a second on an
+// idle machine, but the 80 MB file is read whole first) and 300 MB.
+TEST(HostileRuns, EachIsRefusedCheaply) {
+    for (const HostileRun& run : kRuns) {
+        SCOPED_TRACE(run.name);
+        TempFolder folder;
+        const fs::path input = folder.file("input");
+        run.prepare(input);
+        const test::ChildResult child = test::runInChild([&] {
+            RunBudget budget;
+            CliSeal seal({"-o", folder.file("out.png").string(), "--size", "300"});
+            const auto start = std::chrono::steady_clock::now();
+            try {
+                run.load(seal, input);
+            } catch (const BudgetError& e) {
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (std::string(e.what()).rfind(run.refusal, 0) != 0) return 3;
+                return seconds < 10.0 ? 0 : 5;
+            }
+            return 4;
+        });
+        ASSERT_TRUE(child.exited);
+        EXPECT_EQ(child.status, 0) << "3: another message, 4: not refused, 5: too slow, "
+                                      "125: another exception";
+        EXPECT_LT(child.extraMemoryKb, 300 * 1024);
+    }
+}
+
+}  // namespace
+}  // namespace velund::cli
