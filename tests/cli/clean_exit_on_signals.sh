@@ -9,10 +9,12 @@ program=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/velund-cli-test.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/tmp" "$work/out"
-echo previous >"$work/out/seal.png"
 failures=0
 
 for signal in INT TERM HUP QUIT; do
+  # Each run starts over an existing output file (a run that finished before
+  # its signal has replaced it).
+  echo previous >"$work/out/seal.png"
   # A large seal with a frame of pictures: long enough to be stopped at work.
   TMPDIR="$work/tmp" "$program" -q --size 2800 --frame-pictures 400,1.5 \
     -o "$work/out/seal.png" 2>/dev/null &
