@@ -1,7 +1,7 @@
 #include "platform/pixels/bmp.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -844,13 +844,13 @@ TEST(BmpWrite, IndexedAndTrueColourPicturesKeepTheirDepthAndTable) {
 }
 
 TEST(BmpWrite, AnIndexedBitmapDrawnInANewColourTakesItIntoItsTable) {
-    Bitmap b = readBmp(BmpBuilder{.width = 2,
-                                  .height = 1,
-                                  .bitsPerPixel = 8,
-                                  .colorsUsed = 2,
-                                  .palette = {kWhite, kBlack},
-                                  .rows = {{0, 1}}}
-                           .build());
+    Bitmap b = readBmp(BmpBuilder{
+        .width = 2,
+        .height = 1,
+        .bitsPerPixel = 8,
+        .colorsUsed = 2,
+        .palette = {kWhite, kBlack},
+        .rows = {{0, 1}}}.build());
     b.setPixel(0, 0, kRed);
     const Bitmap back = readBmp(writeBmp(b));
     EXPECT_EQ(back.palette(), (std::vector<Color>{kWhite, kBlack, kRed}));
