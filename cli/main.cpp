@@ -24,6 +24,7 @@
 #include "cli/progress_bar.h"
 #include "cli/raster_output.h"
 #include "cli/vector_output.h"
+#include "cli/warnings.h"
 #include "model/render_pipeline.h"
 #include "paramfile/parameters.h"
 #include "platform/draw/pdf_writer.h"
@@ -205,6 +206,10 @@ int main(int argc, char** argv) {
     }
 
     if (!outlineReady(window->design)) return failure("Установите форму!");
+    if (!options.quiet) {
+        for (const std::string& warning : designWarnings(*window))
+            std::fprintf(stderr, "%s: warning: %s\n", kProgram, warning.c_str());
+    }
     if (options.stamp.wanted()) return stampOnto(options, *window);
 
     std::optional<ProgressBar> bar;

@@ -24,11 +24,16 @@ class SpeedButton;
 
 class ButtonGroup {
   public:
-    explicit ButtonGroup(bool allowAllUp = false) : allowAllUp_(allowAllUp) {}
+    // `alwaysOneDown`: a pair such as "Размытие" / "Неточность", where one
+    // button is down from the start and only another one going down
+    // releases it.
+    explicit ButtonGroup(bool allowAllUp = false, bool alwaysOneDown = false)
+        : allowAllUp_(allowAllUp), alwaysOneDown_(alwaysOneDown) {}
     ButtonGroup(const ButtonGroup&) = delete;
     ButtonGroup& operator=(const ButtonGroup&) = delete;
 
     bool allowAllUp() const { return allowAllUp_; }
+    bool alwaysOneDown() const { return alwaysOneDown_; }
     const std::vector<SpeedButton*>& buttons() const { return buttons_; }
     // The button that is down, or nullptr.
     SpeedButton* down() const;
@@ -36,6 +41,7 @@ class ButtonGroup {
   private:
     friend class SpeedButton;
     bool allowAllUp_;
+    bool alwaysOneDown_;
     std::vector<SpeedButton*> buttons_;
 };
 

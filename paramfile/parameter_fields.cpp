@@ -228,8 +228,20 @@ std::string numberText(const std::string& text) {
     }
 }
 
-// What a box's text holds.
-enum class BoxText { Words, Number, Integer };
+// What a box's text holds. A box without a change handler that parses it
+// (the size boxes Edit12 and Edit16, the angle, lines and tolerance boxes
+// Edit14, Edit17 and Edit18, read only when their tool runs) takes any
+// text; a number in it written with the other separator is still turned
+// into this one's.
+enum class BoxText { Words, Number, Integer, AnyNumber };
+
+std::string anyNumberText(const std::string& text) {
+    try {
+        return numberText(text);
+    } catch (const ConversionError&) {
+        return text;
+    }
+}
 
 void addText(Fields& f, const std::string& name, BoxText kind) {
     f.push_back({name, Section::C, 0,
@@ -244,6 +256,7 @@ void addText(Fields& f, const std::string& name, BoxText kind) {
                  [kind](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
                      std::string text = r.shortString();
                      if (kind == BoxText::Number) return numberText(text);
+                     if (kind == BoxText::AnyNumber) return anyNumberText(text);
                      if (kind == BoxText::Integer && !text.empty()) parseInteger(text);
                      return text;
                  },
@@ -284,9 +297,13 @@ void addSpeedButton(Fields& f, const std::string& name) {
             return button && button->down();
         },
         [name](ParameterTarget& t, bool down) {
-            // Only a grouped button can be down; none runs its handler.
+            // Only a grouped button can be down; none runs its handler. In a
+            // pair where one button is always down, that button is not
+            // released: it stays down until the other one goes down.
             auto* button = control<SpeedButton>(t, name);
-            if (button && button->group()) button->setDown(down);
+            if (!button || !button->group()) return;
+            if (!down && button->down() && button->group()->alwaysOneDown()) return;
+            button->setDown(down);
         });
 }
 
@@ -476,8 +493,10 @@ void addModelValues(Fields& f) {
         [](ParameterTarget& t, std::int64_t v) {
             t.design.outlineKind = static_cast<TOutlineKind>(v);
         });
+    // 1 selects the upper editor and any other value the lower one; the
+    // value is kept as stored.
     addByte(
-        f, "TSealDesign.activeEditor", 1, 2,
+        f, "TSealDesign.activeEditor", 0, 255,
         [](const ParameterTarget& t) { return t.design.activeEditor; },
         [](ParameterTarget& t, std::int64_t v) {
             t.design.activeEditor = static_cast<std::uint8_t>(v);
@@ -616,10 +635,13 @@ Fields buildFields() {
                 i == 8                        ? BoxText::Words
                 : integerLabeled.count(i) > 0 ? BoxText::Integer
                                               : BoxText::Number);
-    const std::set<int> integerEdits = {5, 13, 14, 17, 18};
+    const std::set<int> integerEdits = {5, 13};
+    const std::set<int> unparsedEdits = {12, 14, 16, 17, 18};
     for (int i = 1; i <= 18; ++i)
         addText(f, "Edit" + std::to_string(i),
-                integerEdits.count(i) > 0 ? BoxText::Integer : BoxText::Number);
+                unparsedEdits.count(i) > 0  ? BoxText::AnyNumber
+                : integerEdits.count(i) > 0 ? BoxText::Integer
+                                            : BoxText::Number);
 
     for (int i = 1; i <= 14; ++i)
         addCheckBox(f, "CheckBox" + std::to_string(i));

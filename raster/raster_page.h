@@ -52,8 +52,8 @@ namespace velund {
 class RasterPage {
   private:
     // Declared first: the buttons below join them.
-    ButtonGroup zoomGroup_{true};             // SpeedButton17 alone, a toggle
-    ButtonGroup correctionModeGroup_{false};  // SpeedButton28, SpeedButton29
+    ButtonGroup zoomGroup_{true};                   // SpeedButton17 alone, a toggle
+    ButtonGroup correctionModeGroup_{false, true};  // SpeedButton28, SpeedButton29
 
   public:
     static constexpr int kMinSize = 250;

@@ -147,7 +147,7 @@ void MainWindow::N10Click() {
 
 template <class Operation>
 void MainWindow::onPopupEditors(Operation operation) {
-    operation(design.activeEditor == 2 ? Editor2 : Editor1);
+    operation(design.activeEditor == 1 ? Editor1 : Editor2);
     if (notFirstPage_) operation(editorc);
 }
 

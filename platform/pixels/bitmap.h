@@ -5,6 +5,9 @@
 // 16-bit bitmap too; the declared format matters when a bitmap is written to a
 // file. A one-bit bitmap is a two-colour mask and holds only black (ink) and
 // white: every colour written into it becomes the nearer of the two.
+// An indexed bitmap (4 or 8 bits) keeps the colour table it was read with,
+// so that it is written back with the same table; its pixels are colours
+// like any other's.
 //
 // Reads outside the bitmap return kInvalidColor; writes outside are dropped.
 #pragma once
@@ -19,7 +22,15 @@
 
 namespace velund {
 
-enum class PixelFormat : int { Mono1 = 1, Rgb16 = 16, Rgb32 = 32 };
+// The values are the bits per pixel of the format in a BMP file.
+enum class PixelFormat : int {
+    Mono1 = 1,
+    Indexed4 = 4,
+    Indexed8 = 8,
+    Rgb16 = 16,
+    Rgb24 = 24,
+    Rgb32 = 32
+};
 
 class Bitmap {
   public:
@@ -31,6 +42,12 @@ class Bitmap {
     bool empty() const { return width_ == 0 || height_ == 0; }
     PixelFormat format() const { return format_; }
     bool isMono() const { return format_ == PixelFormat::Mono1; }
+    bool isIndexed() const {
+        return format_ == PixelFormat::Indexed4 || format_ == PixelFormat::Indexed8;
+    }
+    // The colour table of an indexed bitmap (empty: none known yet).
+    const std::vector<Color>& palette() const { return palette_; }
+    void setPalette(std::vector<Color> palette) { palette_ = std::move(palette); }
 
     // Changing to one bit turns every pixel into black or white.
     void setFormat(PixelFormat format);
@@ -72,6 +89,7 @@ class Bitmap {
     int height_ = 0;
     PixelFormat format_ = PixelFormat::Rgb32;
     std::vector<Color, PixelAllocator<Color>> data_;
+    std::vector<Color> palette_;
 };
 
 }  // namespace velund

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <unistd.h>
 
@@ -104,6 +106,7 @@ struct Layout {
     bool defaultMasks = true;          // 16 bits 5-5-5, 32 bits 8-8-8
     std::array<Channel, 3> channels;   // red, green, blue when !defaultMasks
     std::array<Color, 256> palette{};  // entries past the table stay black
+    std::size_t paletteSize = 0;       // entries the file's table holds
     bool blackAndWhite = false;        // 1 bit, the table is black and white
     std::uint64_t pixelOffset = 0;
     std::uint64_t stride = 0;    // bytes per row with padding
@@ -199,6 +202,7 @@ Layout parseLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
             const std::size_t at = tableStart + i * entrySize;
             l.palette[i] = rgb(head[at + 2], head[at + 1], head[at]);
         }
+        l.paletteSize = count;
         l.blackAndWhite = bpp == 1 && count == 2 &&
                           ((l.palette[0] == kBlack && l.palette[1] == kWhite) ||
                            (l.palette[0] == kWhite && l.palette[1] == kBlack));
@@ -216,8 +220,18 @@ Layout parseLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
 
 PixelFormat formatOf(const Layout& l) {
     if (l.blackAndWhite) return PixelFormat::Mono1;
-    if (l.bitsPerPixel == 16) return PixelFormat::Rgb16;
-    return PixelFormat::Rgb32;
+    switch (l.bitsPerPixel) {
+        case 4:
+            return PixelFormat::Indexed4;
+        case 8:
+            return PixelFormat::Indexed8;
+        case 16:
+            return PixelFormat::Rgb16;
+        case 24:
+            return PixelFormat::Rgb24;
+        default:
+            return PixelFormat::Rgb32;
+    }
 }
 
 void decodeRow(const Layout& l, const std::uint8_t* src, Color* dst) {
@@ -281,6 +295,14 @@ void decodeRows(std::span<const std::uint8_t> file, const Layout& l, RowSink& si
     }
 }
 
+// An indexed picture keeps its colour table, so that it is written back as
+// it was read.
+Bitmap withPalette(Bitmap bitmap, const Layout& l) {
+    if (bitmap.isIndexed())
+        bitmap.setPalette(std::vector<Color>(l.palette.begin(), l.palette.begin() + l.paletteSize));
+    return bitmap;
+}
+
 void put16(std::uint8_t* p, std::uint32_t v) {
     p[0] = static_cast<std::uint8_t>(v);
     p[1] = static_cast<std::uint8_t>(v >> 8);
@@ -304,6 +326,64 @@ int bitsFor(const Bitmap& bitmap, BmpDepth depth) {
             break;
     }
     return static_cast<int>(bitmap.format());
+}
+
+// The colour table of an indexed bitmap as written: its own, then the
+// colours of its pixels that the table lacks (a pixel read past the end of
+// a short table, one drawn in another colour) while the depth has room; a
+// bitmap made without a table gets its colours in order of first
+// appearance.
+std::vector<Color> tableFor(const Bitmap& bitmap, int bpp) {
+    const std::size_t most = std::size_t{1} << bpp;
+    std::vector<Color> table = bitmap.palette();
+    if (table.size() > most) table.resize(most);
+    std::unordered_set<Color> seen(table.begin(), table.end());
+    for (const Color c : bitmap.pixels()) {
+        if (table.size() == most) break;
+        if (seen.insert(c).second) table.push_back(c);
+    }
+    return table;
+}
+
+// Pixel colours to indexes of a table: the first entry of the colour, else
+// the nearest entry (as the platform draws on a paletted bitmap).
+class TableIndex {
+  public:
+    explicit TableIndex(const std::vector<Color>& table) : table_(table) {
+        for (std::size_t i = table.size(); i-- > 0;)
+            index_[table[i]] = static_cast<std::uint8_t>(i);
+    }
+    std::uint8_t operator()(Color c) {
+        const auto found = index_.find(c);
+        if (found != index_.end()) return found->second;
+        std::size_t best = 0;
+        long bestDistance = -1;
+        for (std::size_t i = 0; i < table_.size(); ++i) {
+            const long dr = static_cast<long>(redOf(c)) - redOf(table_[i]);
+            const long dg = static_cast<long>(greenOf(c)) - greenOf(table_[i]);
+            const long db = static_cast<long>(blueOf(c)) - blueOf(table_[i]);
+            const long distance = dr * dr + dg * dg + db * db;
+            if (bestDistance < 0 || distance < bestDistance) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+        return index_[c] = static_cast<std::uint8_t>(best);
+    }
+
+  private:
+    const std::vector<Color>& table_;
+    std::unordered_map<Color, std::uint8_t> index_;
+};
+
+void encodeIndexedRow(const Color* src, int width, int bpp, TableIndex& index, std::uint8_t* dst) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t i = index(src[x]);
+        if (bpp == 8)
+            dst[x] = i;
+        else
+            dst[x >> 1] |= static_cast<std::uint8_t>((x & 1) ? i : i << 4);
+    }
 }
 
 void encodeRow(const Color* src, int width, int bpp, std::uint8_t* dst) {
@@ -341,7 +421,7 @@ Bitmap readBmp(std::span<const std::uint8_t> file) {
     const Layout layout = parseLayout(file, file.size());
     BitmapSink sink(formatOf(layout));
     decodeRows(file, layout, sink);
-    return sink.take();
+    return withPalette(sink.take(), layout);
 }
 
 void readBmpRows(std::span<const std::uint8_t> file, RowSink& sink) {
@@ -422,7 +502,7 @@ Bitmap readBmpFile(const std::filesystem::path& path) {
     OpenedBmp bmp = openBmp(path);
     BitmapSink sink(formatOf(bmp.layout));
     streamRows(bmp, path, sink);
-    return sink.take();
+    return withPalette(sink.take(), bmp.layout);
 }
 
 std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth, int pixelsPerMetre) {
@@ -433,7 +513,11 @@ std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth, int pix
     const int bpp = bitsFor(bitmap, depth);
     const int width = bitmap.width(), height = bitmap.height();
     const std::size_t stride = (static_cast<std::size_t>(width) * bpp + 31) / 32 * 4;
-    const std::size_t tableSize = bpp == 1 ? 2 * 4 : 0;
+    const bool indexed = bpp == 4 || bpp == 8;
+    std::vector<Color> table;
+    if (indexed) table = tableFor(bitmap, bpp);
+    if (indexed && table.empty()) table.push_back(kWhite);
+    const std::size_t tableSize = bpp == 1 ? 2 * 4 : table.size() * 4;
     const std::size_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + tableSize;
     const std::size_t imageSize = stride * height;
 
@@ -454,12 +538,22 @@ std::vector<std::uint8_t> writeBmp(const Bitmap& bitmap, BmpDepth depth, int pix
     const std::uint32_t ppm = static_cast<std::uint32_t>(std::max(pixelsPerMetre, 0));
     put32(info + 24, ppm);
     put32(info + 28, ppm);
-    put32(info + 32, bpp == 1 ? 2 : 0);
+    put32(info + 32, bpp == 1 ? 2 : static_cast<std::uint32_t>(table.size()));
     if (bpp == 1) put32(info + kInfoHeaderSize + 4, 0x00FFFFFF);  // entry 0 black, 1 white
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        std::uint8_t* entry = info + kInfoHeaderSize + 4 * i;
+        entry[0] = static_cast<std::uint8_t>(blueOf(table[i]));
+        entry[1] = static_cast<std::uint8_t>(greenOf(table[i]));
+        entry[2] = static_cast<std::uint8_t>(redOf(table[i]));
+    }
 
+    TableIndex index(table);
     for (int y = 0; y < height; ++y) {
-        encodeRow(bitmap.row(y), width, bpp,
-                  p + pixelOffset + static_cast<std::size_t>(height - 1 - y) * stride);
+        std::uint8_t* row = p + pixelOffset + static_cast<std::size_t>(height - 1 - y) * stride;
+        if (indexed)
+            encodeIndexedRow(bitmap.row(y), width, bpp, index, row);
+        else
+            encodeRow(bitmap.row(y), width, bpp, row);
     }
     return out;
 }

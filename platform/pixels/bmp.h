@@ -12,10 +12,11 @@
 // are refused. Alpha is ignored: pixels become 0x00BBGGRR.
 //
 // The resulting format: a 1-bit file whose two colours are black and white
-// (in either order) gives a Mono1 bitmap; 16-bit files give Rgb16, with every
-// channel widened to 8 bits by repeating its high bits (5-bit c becomes
-// (c << 3) | (c >> 2)); every other file gives Rgb32. A pixel index past the
-// end of the colour table reads as black.
+// (in either order) gives a Mono1 bitmap; 4- and 8-bit files give Indexed4
+// and Indexed8 with the file's colour table; 16-bit files give Rgb16, with
+// every channel widened to 8 bits by repeating its high bits (5-bit c becomes
+// (c << 3) | (c >> 2)); 24-bit files give Rgb24, the rest Rgb32. A pixel
+// index past the end of the colour table reads as black.
 //
 // The input is untrusted. Every size and offset is checked against the buffer
 // before use, the size must keep to the picture limits (picture_limits.h:
@@ -31,11 +32,14 @@
 // Depths:
 //  - 1 bit: colour table black, white; black pixels are index 0, every other
 //    pixel goes to the nearer of black and white;
+//  - 4 and 8 bits: the bitmap's colour table (or its first colours when it
+//    has none), each pixel the first entry of its colour, else the nearest;
 //  - 16 bits: 5-5-5 without masks (BI_RGB), each channel cut to its top 5 bits;
 //  - 24 and 32 bits: BI_RGB, the fourth byte of a 32-bit pixel is 0.
 // By default the depth follows the bitmap's declared format (Mono1 → 1,
-// Rgb16 → 16, Rgb32 → 32), so writing and reading back gives the same format
-// and, except for the 16-bit quantisation, the same pixels.
+// Indexed4 → 4, Indexed8 → 8, Rgb16 → 16, Rgb24 → 24, Rgb32 → 32), so
+// writing and reading back gives the same format, table and, except for the
+// 16-bit quantisation, the same pixels.
 #pragma once
 
 #include <cstdint>

@@ -80,6 +80,43 @@ FaceCandidates findFaces(std::span<const std::string> families, bool bold, bool 
     return FaceCandidates(set);
 }
 
+std::string substituteFamily(std::string_view family) {
+    if (!fontconfigReady() || family.empty()) return {};
+    const std::string name(family);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string used;
+    bool same = false;
+    if (match != nullptr) {
+        FcChar8* matched = nullptr;
+        for (int n = 0; FcPatternGetString(match, FC_FAMILY, n, &matched) == FcResultMatch; ++n) {
+            const char* text = reinterpret_cast<const char*>(matched);
+            if (n == 0) used = text;
+            if (equalsIgnoringCase(text, name)) same = true;
+        }
+        // A family the configuration put in place of the name with a strong
+        // or "same" binding (the metric aliases) stands for it; the default
+        // families come with weak bindings.
+        FcValue value;
+        FcValueBinding binding;
+        for (int n = 0; !same && FcPatternGetWithBinding(pattern, FC_FAMILY, n, &value, &binding) ==
+                                     FcResultMatch;
+             ++n) {
+            if (value.type == FcTypeString && binding != FcValueBindingWeak &&
+                equalsIgnoringCase(reinterpret_cast<const char*>(value.u.s), used))
+                same = true;
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return same ? std::string() : used;
+}
+
 std::vector<std::string> installedFontFamilies() {
     std::vector<std::string> families;
     if (!fontconfigReady()) return families;

@@ -43,6 +43,13 @@ class FaceCandidates {
 // An empty list asks for fontconfig's default family.
 FaceCandidates findFaces(std::span<const std::string> families, bool bold, bool italic);
 
+// When `family` is not installed: the family name of the face fontconfig
+// draws it with instead. Empty when the family is installed, or when the
+// face used is one fontconfig's configuration puts in its place with a
+// strong binding (the metric-compatible faces: Liberation Sans for Arial, for
+// example), not one of its default families.
+std::string substituteFamily(std::string_view family);
+
 // The family names of the installed scalable faces, one entry per family (the
 // first name fontconfig records for a face), in no particular order. The font
 // lists of the text pages are filled from it.

@@ -446,3 +446,134 @@ TEST_F(DesignFiles, TheTemplateLivesInThePrivateFolderAndGoesAtShutDown) {
 
 }  // namespace
 }  // namespace velund
+
+namespace velund {
+namespace {
+
+// Hand-made files from other machines: what the window makes of them, and
+// that saving them again gives the same bytes.
+struct HandMadeFiles : DesignFiles {
+    // The file with one field's bytes replaced.
+    static std::string patched(const std::string& file, const std::string& field,
+                               const std::string& bytes) {
+        const auto span = fieldSpans(file).at(field);
+        std::string out = file;
+        out.replace(span.first, span.second - span.first, bytes);
+        return out;
+    }
+    static std::string block(const std::vector<std::uint8_t>& bytes) {
+        ByteWriter w;
+        w.block(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return w.take();
+    }
+    static std::string shortString(const std::string& text) {
+        ByteWriter w;
+        w.shortString(text);
+        return w.take();
+    }
+    // Reads the file into a fresh window and returns it.
+    std::unique_ptr<MainWindow> opened(const std::string& file) {
+        auto w = freshWindow();
+        ParameterTarget target = w->parameterTarget();
+        readParameters(file, target);
+        return w;
+    }
+};
+
+// A picture keeps its stored pixel format: 8 bits with its colour table, 24
+// bits, as well as 1, 16 and 32.
+TEST_F(HandMadeFiles, PicturesKeepTheirPixelFormat) {
+    Bitmap indexed(6, 4, PixelFormat::Indexed8);
+    indexed.setPalette({kWhite, kBlack, rgb(200, 10, 10), kBlack});
+    indexed.setPixel(1, 1, kBlack);
+    indexed.setPixel(2, 2, rgb(200, 10, 10));
+    Bitmap trueColour(5, 3, PixelFormat::Rgb24);
+    trueColour.setPixel(0, 0, rgb(1, 2, 3));
+    Bitmap sixteen(4, 4, PixelFormat::Rgb16, rgb(255, 0, 132));  // exact in 5 bits
+    Bitmap four(3, 3, PixelFormat::Indexed4);
+    four.setPalette({kWhite, rgb(0, 0, 128)});
+    four.setPixel(1, 1, rgb(0, 0, 128));
+    const std::pair<const char*, const Bitmap*> blocks[] = {
+        {"pictures[2].bitmap", &indexed},
+        {"pictures[3].bitmap", &trueColour},
+        {"underlineBitmaps[1]", &sixteen},
+        {"underlineBitmaps[50]", &four},
+    };
+    std::string file = bytesOf(*window);
+    for (const auto& [field, bitmap] : blocks)
+        file = patched(file, field, block(writeBmp(*bitmap)));
+
+    const auto other = opened(file);
+    EXPECT_EQ(other->design.pictures[2].bitmap, indexed);
+    EXPECT_EQ(other->design.pictures[3].bitmap, trueColour);
+    EXPECT_EQ(other->design.underlineBitmaps[1], sixteen);
+    EXPECT_EQ(other->design.underlineBitmaps[50], four);
+    EXPECT_TRUE(bytesOf(*other) == file) << firstDifference(file, bytesOf(*other));
+}
+
+// Any active-editor value other than 1 selects the lower rows' editor.
+TEST_F(HandMadeFiles, AnActiveEditorOtherThanOneIsTheLowerEditor) {
+    const std::string file = bytesOf(*window);
+    const auto at = fieldSpans(file).at("TSealDesign.activeEditor").first;
+    for (int value : {1, 2, 3, 0, 255}) {
+        SCOPED_TRACE(value);
+        std::string edited = file;
+        edited[at] = static_cast<char>(value);
+        const auto other = opened(edited);
+        EXPECT_EQ(&other->rowsPage.activeEditor(), value == 1 ? &other->Editor1 : &other->Editor2);
+        EXPECT_TRUE(bytesOf(*other) == edited) << firstDifference(edited, bytesOf(*other));
+    }
+}
+
+// Boxes that no change handler parses take any text; the rest of the file
+// is read as it stands. The up-downs tied to the angle, lines and tolerance
+// boxes write their positions into them later in the file, and the size box
+// is filled from the font size at the end; the centre size box keeps the text.
+TEST_F(HandMadeFiles, TextInBoxesWithoutAParsingHandlerDoesNotRefuseTheFile) {
+    kVariants[11].make(*this);  // raster settings
+    const std::string saved = bytesOf(*window);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Edit12", "3"}, {"Edit16", "abc"}, {"Edit14", "-15"}, {"Edit17", "250"}, {"Edit18", "7"}};
+    for (const auto& [box, shown] : cases) {
+        SCOPED_TRACE(box);
+        const std::string file = patched(saved, box, shortString("abc"));
+        std::unique_ptr<MainWindow> other;
+        ASSERT_NO_THROW(other = opened(file));
+        EXPECT_EQ(other->registry.get<EntryBox>(box).text(), shown);
+        EXPECT_TRUE(other->design == window->design);
+        EXPECT_EQ(other->rasterPage.UpDown22.position(), 2000);
+    }
+    // A box with a parsing handler still refuses it.
+    const auto other = freshWindow();
+    Unchanged unchanged(*other);
+    ParameterTarget target = other->parameterTarget();
+    EXPECT_THROW(readParameters(patched(saved, "Edit13", shortString("abc")), target),
+                 ConversionError);
+    unchanged.check();
+}
+
+// "Размытие" and "Неточность" are a pair with one button always down: a file
+// with both flags at 0 leaves the one that was down, and saves it so.
+TEST_F(HandMadeFiles, BothCorrectionModeFlagsAtZeroKeepOneButtonDown) {
+    const std::string saved = bytesOf(*window);
+    const auto spans = fieldSpans(saved);
+    std::string file = saved;
+    file[spans.at("SpeedButton28").first] = 0;
+    file[spans.at("SpeedButton29").first] = 0;
+    for (bool inaccuracyFirst : {false, true}) {
+        SCOPED_TRACE(inaccuracyFirst);
+        auto other = freshWindow();
+        RasterPage& r = other->rasterPage;
+        if (inaccuracyFirst) r.SpeedButton29.click();
+        ParameterTarget target = other->parameterTarget();
+        readParameters(file, target);
+        EXPECT_NE(r.SpeedButton28.down(), r.SpeedButton29.down());
+        EXPECT_EQ(r.SpeedButton29.down(), inaccuracyFirst);
+        const std::string again = bytesOf(*other);
+        EXPECT_EQ(again[spans.at("SpeedButton28").first], inaccuracyFirst ? 0 : 1);
+        EXPECT_EQ(again[spans.at("SpeedButton29").first], inaccuracyFirst ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace velund

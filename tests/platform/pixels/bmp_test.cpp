@@ -1,6 +1,7 @@
 #include "platform/pixels/bmp.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -199,7 +200,7 @@ TEST(BmpRead, EveryFormat) {
           .palette = {kBlack, kRed, kGreen, kBlue, kWhite, rgb(1, 2, 3), 0, 0, 0, 0, 0, 0, 0, 0, 0,
                       rgb(9, 8, 7)},
           .rows = {packed({4, 15, 0}, 4), packed({1, 2, 3}, 4)}},
-         PixelFormat::Rgb32,
+         PixelFormat::Indexed4,
          {{kRed, kGreen, kBlue}, {kWhite, rgb(9, 8, 7), kBlack}}},
         {"8 bit, short table",
          {.width = 3,
@@ -208,7 +209,7 @@ TEST(BmpRead, EveryFormat) {
           .colorsUsed = 3,
           .palette = {kRed, rgb(10, 20, 30), kWhite},
           .rows = {{1, 2, 200}}},
-         PixelFormat::Rgb32,
+         PixelFormat::Indexed8,
          {{rgb(10, 20, 30), kWhite, kBlack}}},
         {"16 bit 5-5-5",
          {.width = 3,
@@ -240,17 +241,17 @@ TEST(BmpRead, EveryFormat) {
          {.width = 3,
           .height = 2,
           .rows = {bgr({kWhite, kBlack, rgb(1, 2, 3)}), bgr({kRed, kGreen, kBlue})}},
-         PixelFormat::Rgb32,
+         PixelFormat::Rgb24,
          {{kRed, kGreen, kBlue}, {kWhite, kBlack, rgb(1, 2, 3)}}},
         {"24 bit top-down",
          {.width = 3,
           .height = -2,
           .rows = {bgr({kWhite, kBlack, rgb(1, 2, 3)}), bgr({kRed, kGreen, kBlue})}},
-         PixelFormat::Rgb32,
+         PixelFormat::Rgb24,
          {{kWhite, kBlack, rgb(1, 2, 3)}, {kRed, kGreen, kBlue}}},
         {"24 bit core header",
          {.headerSize = 12, .width = 2, .height = 1, .rows = {bgr({kBlue, rgb(4, 5, 6)})}},
-         PixelFormat::Rgb32,
+         PixelFormat::Rgb24,
          {{kBlue, rgb(4, 5, 6)}}},
         {"8 bit core header, three-byte table",
          {.headerSize = 12,
@@ -259,7 +260,7 @@ TEST(BmpRead, EveryFormat) {
           .bitsPerPixel = 8,
           .palette = {kRed, kGreen, kBlue, kWhite},
           .rows = {{3, 2}}},
-         PixelFormat::Rgb32,
+         PixelFormat::Indexed8,
          {{kWhite, kBlue}}},
         {"32 bit, alpha ignored",
          {.width = 2, .height = 1, .bitsPerPixel = 32, .rows = {words32({0xFF112233, 0x80FFFFFF})}},
@@ -295,7 +296,7 @@ TEST(BmpRead, EveryFormat) {
          {{rgb(0x10, 0x20, 0x30)}}},
         {"pixel rows after a gap",
          {.width = 1, .height = 1, .rows = {bgr({kGreen})}, .pixelOffset = 200},
-         PixelFormat::Rgb32,
+         PixelFormat::Rgb24,
          {{kGreen}}},
     };
     for (const ReadCase& c : cases) {
@@ -563,7 +564,16 @@ TEST(BmpRead, SurvivesRandomDamage) {
                 for (Color& c : expected.pixels())
                     c = quantised16(c);
             }
-            ASSERT_EQ(readBmp(writeBmp(b)), expected);
+            const Bitmap back = readBmp(writeBmp(b));
+            if (b.isIndexed()) {
+                // The colour table keeps its entries and gains the colours
+                // of pixels read past its end.
+                ASSERT_GE(back.palette().size(), b.palette().size());
+                ASSERT_TRUE(
+                    std::equal(b.palette().begin(), b.palette().end(), back.palette().begin()));
+                expected.setPalette(back.palette());
+            }
+            ASSERT_EQ(back, expected);
         } catch (const BmpError&) {
         }
     }
@@ -595,8 +605,9 @@ TEST(BmpWrite, RoundTripsEveryDepthAndRowPadding) {
         {PixelFormat::Mono1, BmpDepth::FromFormat, 1, PixelFormat::Mono1},
         {PixelFormat::Rgb16, BmpDepth::FromFormat, 16, PixelFormat::Rgb16},
         {PixelFormat::Rgb32, BmpDepth::FromFormat, 32, PixelFormat::Rgb32},
-        {PixelFormat::Rgb32, BmpDepth::Bits24, 24, PixelFormat::Rgb32},
-        {PixelFormat::Rgb16, BmpDepth::Bits24, 24, PixelFormat::Rgb32},
+        {PixelFormat::Rgb32, BmpDepth::Bits24, 24, PixelFormat::Rgb24},
+        {PixelFormat::Rgb16, BmpDepth::Bits24, 24, PixelFormat::Rgb24},
+        {PixelFormat::Rgb24, BmpDepth::FromFormat, 24, PixelFormat::Rgb24},
         {PixelFormat::Rgb32, BmpDepth::Bits1, 1, PixelFormat::Mono1},
         {PixelFormat::Mono1, BmpDepth::Bits32, 32, PixelFormat::Rgb32},
     };
@@ -776,6 +787,75 @@ TEST_F(BmpFiles, IoErrorsCarryTheTextAndPath) {
             EXPECT_EQ(e.path(), c.path);
         }
     }
+}
+
+}  // namespace
+}  // namespace velund
+
+namespace velund {
+namespace {
+
+// A picture keeps its depth and, when indexed, its colour table: what the
+// program writes back is what it read, byte for byte.
+TEST(BmpWrite, IndexedAndTrueColourPicturesKeepTheirDepthAndTable) {
+    const struct {
+        const char* name;
+        BmpBuilder file;
+        PixelFormat format;
+    } cases[] = {
+        {"8 bit, three entries",
+         {.width = 3,
+          .height = 2,
+          .bitsPerPixel = 8,
+          .colorsUsed = 3,
+          .palette = {kRed, rgb(10, 20, 30), kWhite},
+          .rows = {{2, 1, 0}, {0, 0, 2}}},
+         PixelFormat::Indexed8},
+        {"8 bit, one colour twice",
+         {.width = 2,
+          .height = 1,
+          .bitsPerPixel = 8,
+          .colorsUsed = 3,
+          .palette = {kBlack, kWhite, kWhite},
+          .rows = {{1, 0}}},
+         PixelFormat::Indexed8},
+        {"4 bit, sixteen entries",
+         {.width = 5,
+          .height = 1,
+          .bitsPerPixel = 4,
+          .palette = {kBlack, kRed, kGreen, kBlue, kWhite, rgb(1, 2, 3), 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                      rgb(9, 8, 7)},
+          .rows = {packed({4, 15, 0, 5, 3}, 4)}},
+         PixelFormat::Indexed4},
+        {"24 bit",
+         {.width = 3, .height = 1, .rows = {bgr({rgb(1, 2, 3), kWhite, rgb(254, 1, 128)})}},
+         PixelFormat::Rgb24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bitmap read = readBmp(c.file.build());
+        EXPECT_EQ(read.format(), c.format);
+        const Bytes written = writeBmp(read);
+        EXPECT_EQ(get16(written, kBitCount), static_cast<int>(c.format));
+        const Bitmap again = readBmp(written);
+        EXPECT_EQ(again, read);  // pixels, format and colour table
+        EXPECT_EQ(writeBmp(again), written);
+    }
+}
+
+TEST(BmpWrite, AnIndexedBitmapDrawnInANewColourTakesItIntoItsTable) {
+    Bitmap b = readBmp(BmpBuilder{
+        .width = 2,
+        .height = 1,
+        .bitsPerPixel = 8,
+        .colorsUsed = 2,
+        .palette = {kWhite, kBlack},
+        .rows = {{0, 1}}}.build());
+    b.setPixel(0, 0, kRed);
+    const Bitmap back = readBmp(writeBmp(b));
+    EXPECT_EQ(back.palette(), (std::vector<Color>{kWhite, kBlack, kRed}));
+    EXPECT_EQ(back.pixel(0, 0), kRed);
+    EXPECT_EQ(back.pixel(1, 0), kBlack);
 }
 
 }  // namespace

@@ -23,3 +23,21 @@ TEST(FontFamilies, EachInstalledFamilyOnce) {
 
 }  // namespace
 }  // namespace velund
+
+namespace velund {
+namespace {
+
+// A family that is not installed names the face drawn instead; an installed
+// one, or one whose metric twin stands for it, names none.
+TEST(FontFamilies, SubstitutesAreNamedOnlyForFamiliesThatAreNotInstalled) {
+    for (const char* installed :
+         {"Liberation Sans", "liberation serif", "Arial", "Times New Roman"})
+        EXPECT_EQ(substituteFamily(installed), "") << installed;
+    const std::string used = substituteFamily("No Such Font Velund");
+    EXPECT_FALSE(used.empty());
+    const std::vector<std::string> families = installedFontFamilies();
+    EXPECT_NE(std::find(families.begin(), families.end(), used), families.end()) << used;
+}
+
+}  // namespace
+}  // namespace velund
