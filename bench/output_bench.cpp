@@ -124,7 +124,7 @@ void BM_ReadmeSealSvg2800(benchmark::State& state) {
         const RecordingSurface recording = cli::recordSeal(*seal.window);
         const VectorPage page =
             cli::finishedPage(recording, seal.options, seal.window->design.sizeMm);
-        bytes = encodeSvg(page).size();
+        bytes = encodeSvg(inkRegionOf(page)).size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -136,7 +136,7 @@ void BM_ReadmeSealSmooth2800(benchmark::State& state) {
     const RecordingSurface recording = cli::recordSeal(*seal.window);
     const VectorPage page = cli::finishedPage(recording, seal.options, seal.window->design.sizeMm);
     for (auto _ : state) {
-        const SmoothRaster smooth = renderSmooth(page, cli::kSmoothSamples, true);
+        const SmoothRaster smooth = renderSmooth(inkRegionOf(page), {}, true);
         benchmark::DoNotOptimize(smooth.color.row(0));
     }
 }

@@ -170,13 +170,15 @@ int main(int argc, char** argv) {
         if (isVector(options.format) || options.smooth) {
             const RecordingSurface recording = recordSeal(*window);
             const VectorPage page = finishedPage(recording, options, area);
+            const InkRegion ink = inkRegionOf(page);
+            const InkStyle style = inkStyleOf(options);
             if (bar) bar->finish();
             if (options.format == OutputFormat::Svg) {
-                writeSvgFile(page, options.outputPath);
+                writeSvgFile(ink, style, options.outputPath);
             } else if (options.format == OutputFormat::Pdf) {
-                writePdfFile(page, options.outputPath);
+                writePdfFile(ink, style, options.outputPath);
             } else {
-                const SmoothRaster smooth = renderSmooth(page, kSmoothSamples, options.transparent);
+                const SmoothRaster smooth = renderSmooth(ink, style, options.transparent);
                 writeRasterFile(options, smooth.color, smooth.alpha,
                                 pixelsPerMetre(smooth.color.width(), area));
             }

@@ -33,6 +33,10 @@ VectorPage finishedPage(const RecordingSurface& recording, const Options& option
     return page;
 }
 
+InkStyle inkStyleOf(const Options&) {
+    return {};
+}
+
 double pixelsPerMetre(int sidePx, double areaMm) {
     return areaMm > 0 ? sidePx / areaMm * 1000 : 0;
 }

@@ -3,7 +3,8 @@
 //
 //   RecordingSurface recording = recordSeal(window);
 //   VectorPage page = finishedPage(recording, options, window.design.sizeMm);
-//   writeSvgFile(page, path);  // or writePdfFile, or renderSmooth(page, ...)
+//   InkRegion ink = inkRegionOf(page);
+//   writeSvgFile(ink, inkStyleOf(options), path);  // or writePdfFile, renderSmooth
 //
 // The recording is the render "Создать" makes, on the same n × n grid (n from
 // the size box), so its layout is the raster's. The finishing steps that are
@@ -15,6 +16,7 @@
 #pragma once
 
 #include "cli/options.h"
+#include "platform/draw/ink_region.h"
 #include "platform/draw/recording_surface.h"
 #include "platform/draw/vector_page.h"
 #include "shell/main_window.h"
@@ -24,6 +26,9 @@ namespace velund::cli {
 RecordingSurface recordSeal(MainWindow& window);
 
 VectorPage finishedPage(const RecordingSurface& recording, const Options& options, double areaMm);
+
+// How the options ask the ink to be shown.
+InkStyle inkStyleOf(const Options& options);
 
 // Pixels per metre of a raster `sidePx` wide over a drawing area of `areaMm`;
 // 0 when the area is not positive.

@@ -72,6 +72,7 @@ TEST_P(VectorSeals, AgreeWithTheRasterRender) {
     const double area = seal.window->design.sizeMm;
     const RecordingSurface recording = recordSeal(*seal.window);
     const VectorPage page = finishedPage(recording, seal.options, area);
+    const InkRegion ink = inkRegionOf(page);
     createRaster(*seal.window, seal.services);
     Bitmap raster = seal.window->rasterPage.raster();
     ASSERT_EQ(raster.width(), kSide);
@@ -83,7 +84,7 @@ TEST_P(VectorSeals, AgreeWithTheRasterRender) {
                 raster.setPixel(kSide - 1 - x, y, unflipped.pixel(x, y));
     }
 
-    const std::string svg = encodeSvg(page);
+    const std::string svg = encodeSvg(ink);
     EXPECT_EQ(svg.find("<text"), std::string::npos);
     EXPECT_EQ(svg.find("font"), std::string::npos);
     std::smatch size;
@@ -92,7 +93,7 @@ TEST_P(VectorSeals, AgreeWithTheRasterRender) {
     EXPECT_NEAR(std::stod(size[1]), area, 0.01);
     EXPECT_NEAR(std::stod(size[2]), area, 0.01);
 
-    const auto pdf = encodePdf(page);
+    const auto pdf = encodePdf(ink);
     const std::string pdfText(pdf.begin(), pdf.end());
     EXPECT_EQ(pdfText.find("/Font"), std::string::npos);
     std::smatch box;
@@ -102,8 +103,8 @@ TEST_P(VectorSeals, AgreeWithTheRasterRender) {
     EXPECT_NEAR(std::stod(box[2]) * 25.4 / 72, area, 0.01);
 
     const auto svgPath = folder.file("seal.svg"), pdfPath = folder.file("seal.pdf");
-    writeSvgFile(page, svgPath);
-    writePdfFile(page, pdfPath);
+    writeSvgFile(ink, {}, svgPath);
+    writePdfFile(ink, {}, pdfPath);
     const auto svgPng = folder.file("svg.png"), pdfPng = folder.file("pdf");
     const std::string side = std::to_string(kSide);
     ASSERT_EQ(std::system(("rsvg-convert -w " + side + " -h " + side + " -b white -o '" +
@@ -127,7 +128,7 @@ TEST_P(VectorSeals, AgreeWithTheRasterRender) {
     EXPECT_GE(pdfIoU, 0.95);
 
     // The smooth raster: the same layout, only the edges soften.
-    const SmoothRaster smooth = renderSmooth(page, kSmoothSamples, false);
+    const SmoothRaster smooth = renderSmooth(ink, {}, false);
     EXPECT_GE(inkIoU(raster, smooth.color), 0.95);
 }
 
