@@ -1,16 +1,6 @@
 #include "cli/vector_output.h"
 
-#include "shell/seal_renderer.h"
-
 namespace velund::cli {
-
-RecordingSurface recordSeal(MainWindow& window) {
-    const int n = window.rasterPage.UpDown22.position();
-    RecordingSurface recording(n, n);
-    SealRenderer seal(window.design, window.texts);
-    seal.renderer().preview(recording, true);
-    return recording;
-}
 
 VectorPage finishedPage(const RecordingSurface& recording, const Options& options, double areaMm) {
     VectorPage page(recording, areaMm, areaMm);

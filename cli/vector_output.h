@@ -21,10 +21,11 @@
 #include "platform/draw/smooth_raster.h"
 #include "platform/draw/vector_page.h"
 #include "shell/main_window.h"
+#include "shell/seal_vectors.h"
 
 namespace velund::cli {
 
-RecordingSurface recordSeal(MainWindow& window);
+using velund::recordSeal;  // shell/seal_vectors.h
 
 VectorPage finishedPage(const RecordingSurface& recording, const Options& options, double areaMm);
 
