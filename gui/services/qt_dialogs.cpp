@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
+#include <algorithm>
 
 #include "gui/qt_conversions.h"
 #include "gui/services/file_filter.h"
