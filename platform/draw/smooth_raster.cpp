@@ -1,7 +1,6 @@
 #include "platform/draw/smooth_raster.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace velund {
@@ -9,6 +8,9 @@ namespace velund {
 namespace {
 
 constexpr int kStripRows = 32;
+// Coverage is looked up at this many steps (finer than the 256 levels it
+// becomes, so the rounding is that of the exact share).
+constexpr int kLevels = 4096;
 
 struct Edge {
     Vec2 a, b;
@@ -106,15 +108,16 @@ SmoothRaster renderSmooth(const InkRegion& ink, const InkStyle& style, bool tran
             static_cast<int>(std::lround(greenOf(paper) + (greenOf(c) - greenOf(paper)) * t)),
             static_cast<int>(std::lround(blueOf(paper) + (blueOf(c) - blueOf(paper)) * t)));
     };
-    std::array<std::uint8_t, 256> alphaOf{};
-    for (int level = 0; level < 256; ++level)
+    std::vector<std::uint8_t> alphaOf(kLevels + 1);
+    for (int level = 0; level <= kLevels; ++level)
         alphaOf[static_cast<std::size_t>(level)] =
-            static_cast<std::uint8_t>(std::lround(level * opacity));
-    std::vector<std::array<Color, 256>> shadeOf(colors);
+            static_cast<std::uint8_t>(std::lround(255.0 * level / kLevels * opacity));
+    std::vector<std::vector<Color>> shadeOf(colors, std::vector<Color>(kLevels + 1));
     for (std::size_t k = 0; k < colors; ++k)
-        for (int level = 0; level < 256; ++level)
+        for (int level = 0; level <= kLevels; ++level)
             shadeOf[k][static_cast<std::size_t>(level)] =
-                transparentPaper ? ink.inks[k].color : blend(ink.inks[k].color, level / 255.0);
+                transparentPaper ? ink.inks[k].color
+                                 : blend(ink.inks[k].color, static_cast<double>(level) / kLevels);
 
     const int stride = w + 2;
     std::vector<float> acc(colors * static_cast<std::size_t>(stride) * kStripRows);
@@ -142,7 +145,7 @@ SmoothRaster renderSmooth(const InkRegion& ink, const InkStyle& style, bool tran
                     sum += a[x];
                     const float c = std::min(std::abs(sum), 1.0f);
                     if (c < 0.5f / 255) continue;
-                    const auto level = static_cast<std::size_t>(c * 255 + 0.5f);
+                    const auto level = static_cast<std::size_t>(c * kLevels + 0.5f);
                     dst[x] = shade[level];
                     if (alpha) alpha[x] = alphaOf[level];
                 }
@@ -178,7 +181,7 @@ SmoothRaster renderSmooth(const InkRegion& ink, const InkStyle& style, bool tran
                                         static_cast<int>(std::lround(b / total)));
                 if (alpha) {
                     dst[x] = mixed;
-                    alpha[x] = alphaOf[static_cast<std::size_t>(share * 255 + 0.5)];
+                    alpha[x] = alphaOf[static_cast<std::size_t>(share * kLevels + 0.5)];
                 } else {
                     dst[x] = blend(mixed, share);
                 }
