@@ -124,7 +124,7 @@ void BM_ReadmeSealSvg2800(benchmark::State& state) {
         const RecordingSurface recording = cli::recordSeal(*seal.window);
         const VectorPage page =
             cli::finishedPage(recording, seal.options, seal.window->design.sizeMm);
-        bytes = encodeSvg(page).size();
+        bytes = encodeSvg(inkRegionOf(page)).size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -136,11 +136,42 @@ void BM_ReadmeSealSmooth2800(benchmark::State& state) {
     const RecordingSurface recording = cli::recordSeal(*seal.window);
     const VectorPage page = cli::finishedPage(recording, seal.options, seal.window->design.sizeMm);
     for (auto _ : state) {
-        const SmoothRaster smooth = renderSmooth(page, cli::kSmoothSamples, true);
+        const SmoothRaster smooth = renderSmooth(inkRegionOf(page), {}, true);
         benchmark::DoNotOptimize(smooth.color.row(0));
     }
 }
 BENCHMARK(BM_ReadmeSealSmooth2800)->Unit(benchmark::kMillisecond);
+
+// What velund-render --smooth --transparent does in process after the
+// window is set up: record, ink region, coverage raster, PNG encoding.
+void BM_ReadmeSealSmoothPng2800(benchmark::State& state) {
+    ReadmeSeal seal;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const RecordingSurface recording = cli::recordSeal(*seal.window);
+        const VectorPage page =
+            cli::finishedPage(recording, seal.options, seal.window->design.sizeMm);
+        const SmoothRaster smooth = renderSmooth(inkRegionOf(page), {}, true);
+        PngOptions o;
+        o.alpha = smooth.alpha;
+        bytes = encodePng(smooth.color, o).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReadmeSealSmoothPng2800)->Unit(benchmark::kMillisecond);
+
+// The ink region of the README's seal alone (clipping included).
+void BM_ReadmeSealInkRegion2800(benchmark::State& state) {
+    ReadmeSeal seal;
+    const RecordingSurface recording = cli::recordSeal(*seal.window);
+    const VectorPage page = cli::finishedPage(recording, seal.options, seal.window->design.sizeMm);
+    for (auto _ : state) {
+        const InkRegion ink = inkRegionOf(page);
+        benchmark::DoNotOptimize(ink.inks.data());
+    }
+}
+BENCHMARK(BM_ReadmeSealInkRegion2800)->Unit(benchmark::kMillisecond);
 
 void BM_ReadmeSealPngEncode2800(benchmark::State& state) {
     ReadmeSeal seal;

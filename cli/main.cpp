@@ -220,16 +220,19 @@ int main(int argc, char** argv) {
 
     try {
         const double area = window->design.sizeMm;
-        if (isVector(options.format) || options.smooth) {
+        if (isVector(options.format) || options.smooth || options.plate) {
             const RecordingSurface recording = recordSeal(*window);
             const VectorPage page = finishedPage(recording, options, area);
+            const InkRegion ink = sealInk(page, options);
+            const InkStyle style = inkStyleOf(options);
             if (bar) bar->finish();
             if (options.format == OutputFormat::Svg) {
-                writeSvgFile(page, options.outputPath);
+                writeSvgFile(ink, style, options.outputPath);
             } else if (options.format == OutputFormat::Pdf) {
-                writePdfFile(page, options.outputPath);
+                writePdfFile(ink, style, options.outputPath);
             } else {
-                const SmoothRaster smooth = renderSmooth(page, kSmoothSamples, options.transparent);
+                SmoothRaster smooth = renderSmooth(ink, style, paperLeftOut(options));
+                if (options.plate && !options.smooth) onlyFullPixels(smooth);
                 writeRasterFile(options, smooth.color, smooth.alpha,
                                 pixelsPerMetre(smooth.color.width(), area));
             }
@@ -238,10 +241,10 @@ int main(int argc, char** argv) {
             applyFinishing(options, *window, services);
             if (bar) bar->finish();
             const Bitmap& raster = window->rasterPage.raster();
-            writeRasterFile(
-                options, raster,
-                options.transparent ? paperTransparency(raster) : std::vector<std::uint8_t>{},
-                pixelsPerMetre(raster.width(), area));
+            std::vector<std::uint8_t> alpha;
+            if (paperLeftOut(options))
+                alpha = paperTransparency(raster, options.opacity.value_or(1));
+            writeRasterFile(options, raster, alpha, pixelsPerMetre(raster.width(), area));
         }
     } catch (const UsageError& e) {
         if (bar) bar->finish();

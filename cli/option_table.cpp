@@ -101,12 +101,23 @@ std::vector<OptionGroup> buildTable() {
                     [](Options& o, const std::string& v, const Range&) {
                         o.outputPath = fileName(v, "--output");
                     }),
-             option("--transparent", "", "paper transparent, ink opaque (.png)",
+             option("--transparent", "",
+                    "paper transparent, ink opaque (.png; vector seals are transparent "
+                    "anyway)",
                     [](Options& o, const std::string&, const Range&) { o.transparent = true; }),
              option("--smooth", "",
-                    "anti-aliased edges: the same layout filled at 4 x 4 points a pixel (grey "
-                    "levels, or alpha with --transparent)",
+                    "anti-aliased edges: the same layout, each pixel's grey level (or alpha "
+                    "with --transparent) the share of its area the ink covers",
                     [](Options& o, const std::string&, const Range&) { o.smooth = true; }),
+             option("--paper", "",
+                    "a white page behind a vector seal's ink (.svg, .pdf); without it the "
+                    "page is transparent: only the ink is painted",
+                    [](Options& o, const std::string&, const Range&) { o.paper = true; }),
+             option("--plate", "",
+                    "the engraver's plate: the seal's ink mirrored left to right, all black, "
+                    "on a transparent page, ready for a laser or cutting program (.svg, .pdf, "
+                    ".png)",
+                    [](Options& o, const std::string&, const Range&) { o.plate = true; }),
              ranged("--size", "N",
                     "side of the square raster in pixels, {range} (the design's; {initial} in "
                     "a new one)",
@@ -343,7 +354,9 @@ std::vector<OptionGroup> buildTable() {
                     }),
              option("--opacity", "F",
                     "opacity of the ink, 0.05..1 (1); the ink multiplies onto the page as a "
-                    "pressed stamp does, so text under it shows; --rotate turns the seal",
+                    "pressed stamp does, so text under it shows; --rotate turns the seal. "
+                    "Without --stamp-onto: the ink's alpha in a .png (the paper left out), "
+                    "fill-opacity in an .svg, fill alpha in a .pdf",
                     [](Options& o, const std::string& v, const Range&) {
                         const double f = parseNumber(v, "--opacity");
                         if (!(f >= kMinInkOpacity && f <= 1))

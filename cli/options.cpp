@@ -25,10 +25,28 @@ void checkOutputKind(const Options& o) {
             "--transparent needs a .png, .svg or .pdf output (BMP and JPEG have no "
             "transparency)");
     const bool vector = isVector(o.format);
+    const bool raster = o.format == OutputFormat::Bmp || o.format == OutputFormat::Jpeg;
+    if (o.paper && !vector)
+        throw UsageError(
+            "--paper is for .svg and .pdf seals (a raster has its paper unless --transparent)");
+    if (o.paper && o.transparent)
+        throw UsageError("--paper and --transparent contradict each other");
+    if (o.paper && o.plate)
+        throw UsageError("--paper and --plate contradict each other: the plate has no page");
+    if (o.opacity && raster)
+        throw UsageError(
+            "--opacity needs a .png, .svg or .pdf output (BMP and JPEG have no "
+            "transparency)");
+    if (o.plate && raster)
+        throw UsageError(
+            "--plate needs a .svg, .pdf or .png output (the plate is ink on "
+            "nothing)");
     if (o.smooth && vector)
         throw UsageError("--smooth is for rasters: an SVG or PDF seal is smooth at any size");
-    if (!vector && !o.smooth) return;
-    const std::string what = vector ? "a vector seal (.svg, .pdf)" : "a --smooth picture";
+    if (!vector && !o.smooth && !o.plate) return;
+    const std::string what = vector     ? "a vector seal (.svg, .pdf)"
+                             : o.smooth ? "a --smooth picture"
+                                        : "a --plate picture";
     for (const FinishStep& step : o.finishing) {
         const char* name = nullptr;
         switch (step.kind) {
@@ -68,7 +86,6 @@ void checkStamp(Options& o) {
     if (!s.wanted()) {
         const char* stray = s.xMm                       ? "--at"
                             : !s.pages.empty()          ? "--page"
-                            : o.opacity                 ? "--opacity"
                             : s.allowBreakingSignatures ? "--allow-breaking-signatures"
                                                         : nullptr;
         if (stray) throw UsageError(std::string(stray) + " needs --stamp-onto DOCUMENT");
@@ -77,8 +94,11 @@ void checkStamp(Options& o) {
     if (!s.xMm) throw UsageError("--stamp-onto needs --at X,Y: the seal's centre in mm");
     if (o.outputPath.empty())
         throw UsageError("no output file: give -o OUT of the document's kind (.pdf, .png, .jpg)");
-    if (o.transparent || o.smooth)
-        throw UsageError(std::string(o.transparent ? "--transparent" : "--smooth") +
+    if (o.transparent || o.smooth || o.paper || o.plate)
+        throw UsageError(std::string(o.transparent ? "--transparent"
+                                     : o.smooth    ? "--smooth"
+                                     : o.paper     ? "--paper"
+                                                   : "--plate") +
                          " is for pictures of the seal, not for stamping");
     for (const FinishStep& step : o.finishing) {
         const char* name = step.kind == FinishStep::Kind::Blur             ? "--blur"

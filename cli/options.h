@@ -127,9 +127,14 @@ struct Options {
     // Paper (white and near-white) transparent: PNG, SVG and PDF only (the
     // vector pages never paint the paper).
     bool transparent = false;
-    // An anti-aliased raster: the seal recorded as paths at the raster's
-    // layout and filled at kSmoothSamples × kSmoothSamples points a pixel.
+    // An anti-aliased raster: the seal's ink region at the raster's layout,
+    // each pixel's grey level the share of its area the ink covers.
     bool smooth = false;
+    // A page in the paper's colour behind a vector seal's ink (.svg, .pdf).
+    bool paper = false;
+    // The engraver's plate: the ink region mirrored, all black, on nothing
+    // (.svg, .pdf, .png).
+    bool plate = false;
     TextOptions text;
 
     // Finishing, after the render. The settings apply only when given: the
@@ -141,7 +146,8 @@ struct Options {
     bool ghosted = false;                    // rotations leave ghosts along the turn
 
     StampOption stamp;
-    // The ink's opacity, kMinInkOpacity..1 (a stamped seal's).
+    // The ink's opacity, kMinInkOpacity..1: a stamped seal's, a PNG's ink
+    // alpha (the paper left out), SVG fill-opacity, PDF fill alpha.
     std::optional<double> opacity;
 };
 
@@ -149,8 +155,6 @@ inline constexpr double kMinInkOpacity = 0.05;
 
 // The sum of the --rotate steps: a stamped seal's turn, clockwise.
 double stampTurn(const Options& options);
-
-inline constexpr int kSmoothSamples = 4;
 
 // Parses argv[1..argc-1] (options, their values and the design file in
 // any order; --opt=value, grouped short options and "--" as usual). Each

@@ -1,16 +1,6 @@
 #include "cli/vector_output.h"
 
-#include "shell/seal_renderer.h"
-
 namespace velund::cli {
-
-RecordingSurface recordSeal(MainWindow& window) {
-    const int n = window.rasterPage.UpDown22.position();
-    RecordingSurface recording(n, n);
-    SealRenderer seal(window.design, window.texts);
-    seal.renderer().preview(recording, true);
-    return recording;
-}
 
 VectorPage finishedPage(const RecordingSurface& recording, const Options& options, double areaMm) {
     VectorPage page(recording, areaMm, areaMm);
@@ -30,7 +20,30 @@ VectorPage finishedPage(const RecordingSurface& recording, const Options& option
                 break;  // refused by the options
         }
     }
+    if (options.plate) page.mirror(cx);
     return page;
+}
+
+InkRegion sealInk(const VectorPage& page, const Options& options) {
+    InkRegion ink = inkRegionOf(page);
+    if (options.plate) ink = inOneColor(std::move(ink), kBlack);
+    return ink;
+}
+
+InkStyle inkStyleOf(const Options& options) {
+    InkStyle style;
+    style.opacity = options.opacity.value_or(1);
+    style.paper = options.paper;
+    return style;
+}
+
+bool paperLeftOut(const Options& options) {
+    return options.transparent || options.plate || options.opacity.has_value();
+}
+
+void onlyFullPixels(SmoothRaster& raster) {
+    for (std::uint8_t& a : raster.alpha)
+        a = a >= 128 ? 255 : 0;
 }
 
 double pixelsPerMetre(int sidePx, double areaMm) {

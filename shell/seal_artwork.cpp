@@ -3,30 +3,19 @@
 #include "platform/draw/pdf_writer.h"
 #include "platform/draw/smooth_raster.h"
 #include "shell/main_window.h"
-#include "shell/seal_renderer.h"
-#include "stamp/page_content.h"
+#include "shell/seal_vectors.h"
 
 namespace velund {
 
-namespace {
-
-constexpr int kCoverageSamples = 4;
-
-}  // namespace
-
 std::shared_ptr<const RecordingSurface> recordSealPaths(MainWindow& window) {
-    const int n = window.rasterPage.UpDown22.position();
-    auto recording = std::make_shared<RecordingSurface>(n, n);
-    SealRenderer seal(window.design, window.texts);
-    seal.renderer().preview(*recording, true);
-    return recording;
+    return std::make_shared<RecordingSurface>(recordSeal(window));
 }
 
 SealArtwork sealArtwork(std::shared_ptr<const RecordingSurface> recording, const VectorPage& page) {
     SealArtwork art;
     art.widthMm = page.widthMm;
     art.heightMm = page.heightMm;
-    art.pdfContent = firstPageContent(encodePdf(page));
+    art.pdfContent = pdfInkOf(inkRegionOf(page)).content;  // opaque: no named resources
     art.rasterize = [recording, page](const Affine& boxMmToPixels, int width, int height) {
         VectorPage onGrid = page;
         onGrid.widthPx = width;
@@ -36,7 +25,7 @@ SealArtwork sealArtwork(std::shared_ptr<const RecordingSurface> recording, const
         const double sx = page.widthPx > 0 ? page.widthMm / page.widthPx : 0;
         const double sy = page.heightPx > 0 ? page.heightMm / page.heightPx : 0;
         onGrid.turn = boxMmToPixels.after(Affine::scale(sx, sy)).after(page.turn);
-        SmoothRaster smooth = renderSmooth(onGrid, kCoverageSamples, true);
+        SmoothRaster smooth = renderSmooth(inkRegionOf(onGrid), {}, true);
         return InkRaster{std::move(smooth.color), std::move(smooth.alpha)};
     };
     return art;

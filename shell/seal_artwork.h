@@ -6,8 +6,8 @@
 // The seal is recorded as paths on the grid of the size box, as the vector
 // outputs record it, and laid on the drawing area's square: the artwork's
 // box is the drawing area. The PDF content is the page the PDF writer makes
-// of it; the coverage is the page filled smooth (4 × 4 samples a pixel) on
-// the asked grid, paper left out.
+// of its ink region; the coverage is that ink region's exact area coverage
+// on the asked grid, paper left out.
 #pragma once
 
 #include <memory>

@@ -1,10 +1,15 @@
 #include "gui/commands/designer_commands.h"
 
+#include <algorithm>
+
 #include "gui/commands/picture_export.h"
 #include "gui/commands/print_seal.h"
 #include "gui/commands/seal_clipboard.h"
 #include "model/render_pipeline.h"
+#include "platform/draw/vector_page.h"
+#include "platform/system/atomic_file.h"
 #include "shell/seal_artwork.h"
+#include "shell/seal_vectors.h"
 
 namespace velund::gui {
 
@@ -22,8 +27,24 @@ void DesignerCommands::N2Click() {
     FileDialogs& files = model_.services().files;
     const std::optional<std::string> path = files.saveFile(kPictureFilter, true);
     if (!path) return;
-    exportPicture(model_.rasterPage.raster(), model_.design.sizeMm,
-                  pictureTargetOf(*path, files.chosenFilter()));
+    const PictureTarget target = pictureTargetOf(*path, files.chosenFilter());
+    double opacity = 1;
+    if (inkOnly(target.format)) {
+        const std::optional<int> pct =
+            files.askNumber(kOpacityPrompt, kMinOpacityPct, kMaxOpacityPct, opacityPct_);
+        if (!pct) return;
+        opacityPct_ = std::clamp(*pct, kMinOpacityPct, kMaxOpacityPct);
+        opacity = opacityPct_ / 100.0;
+    }
+    const double sizeMm = model_.design.sizeMm;
+    if (target.format == PictureFormat::Svg || target.format == PictureFormat::Pdf) {
+        // The seal as "Создать" lays it out at the raster's size, as ink.
+        const RecordingSurface recording = recordSeal(model_);
+        const InkRegion ink = inkRegionOf(VectorPage(recording, sizeMm, sizeMm));
+        writeFileAtomically(target.path, encodeVectorSeal(ink, target.format, opacity));
+        return;
+    }
+    exportPicture(model_.rasterPage.raster(), sizeMm, target, opacity);
 }
 
 void DesignerCommands::print() {

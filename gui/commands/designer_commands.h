@@ -43,6 +43,7 @@ class DesignerCommands {
     PrinterChoice& printer_;
     QPointer<StampDialog> stampDialog_;
     DesignerSettings* settings_ = nullptr;
+    int opacityPct_ = 100;  // the ink-only pictures' opacity, as last chosen
 };
 
 }  // namespace velund::gui

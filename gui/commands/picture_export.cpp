@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/draw/pdf_writer.h"
+#include "platform/draw/svg_writer.h"
 #include "platform/pixels/bmp.h"
 #include "platform/pixels/jpeg_writer.h"
 #include "platform/pixels/png_writer.h"
@@ -13,7 +15,7 @@ namespace velund::gui {
 
 namespace {
 
-constexpr const char* kExtensions[] = {".bmp", ".jpg", ".png", ".png"};
+constexpr const char* kExtensions[] = {".bmp", ".jpg", ".png", ".png", ".svg", ".pdf"};
 
 std::string lowerExtension(const std::filesystem::path& path) {
     std::string ext = path.extension().string();
@@ -31,7 +33,9 @@ PictureTarget pictureTargetOf(const std::string& path, int chosenFilter) {
     if (ext == ".bmp") return {p, PictureFormat::Bmp16};
     if (ext == ".jpg" || ext == ".jpeg") return {p, PictureFormat::Jpeg};
     if (ext == ".png") return {p, inkOnlyChosen ? PictureFormat::PngInkOnly : PictureFormat::Png};
-    const PictureFormat format = chosenFilter >= 0 && chosenFilter <= 3
+    if (ext == ".svg") return {p, PictureFormat::Svg};
+    if (ext == ".pdf") return {p, PictureFormat::Pdf};
+    const PictureFormat format = chosenFilter >= 0 && chosenFilter <= 5
                                      ? static_cast<PictureFormat>(chosenFilter)
                                      : PictureFormat::Png;
     p += kExtensions[static_cast<int>(format)];
@@ -44,16 +48,18 @@ int pixelsPerMetre(int sidePx, double sizeMm) {
     return ppm > 0 && ppm < 1e9 ? static_cast<int>(ppm) : 0;
 }
 
-std::vector<std::uint8_t> encodeSealPng(const Bitmap& raster, double sizeMm, bool inkOnly) {
+std::vector<std::uint8_t> encodeSealPng(const Bitmap& raster, double sizeMm, bool inkOnly,
+                                        double inkOpacity) {
     const std::vector<std::uint8_t> alpha =
-        inkOnly ? paperTransparency(raster) : std::vector<std::uint8_t>{};
+        inkOnly ? paperTransparency(raster, inkOpacity) : std::vector<std::uint8_t>{};
     PngOptions options;
     options.pixelsPerMetre = pixelsPerMetre(raster.width(), sizeMm);
     options.alpha = alpha;
     return encodePng(raster, options);
 }
 
-std::vector<std::uint8_t> encodePicture(const Bitmap& raster, double sizeMm, PictureFormat format) {
+std::vector<std::uint8_t> encodePicture(const Bitmap& raster, double sizeMm, PictureFormat format,
+                                        double inkOpacity) {
     if (raster.empty()) throw PictureExportError("the seal has no picture yet");
     switch (format) {
         case PictureFormat::Bmp16:
@@ -63,13 +69,28 @@ std::vector<std::uint8_t> encodePicture(const Bitmap& raster, double sizeMm, Pic
         case PictureFormat::Png:
             return encodeSealPng(raster, sizeMm, false);
         case PictureFormat::PngInkOnly:
-            return encodeSealPng(raster, sizeMm, true);
+            return encodeSealPng(raster, sizeMm, true, inkOpacity);
+        case PictureFormat::Svg:
+        case PictureFormat::Pdf:
+            break;  // vectors: encodeVectorSeal
     }
     throw PictureExportError("unknown picture format");
 }
 
-void exportPicture(const Bitmap& raster, double sizeMm, const PictureTarget& target) {
-    const std::vector<std::uint8_t> bytes = encodePicture(raster, sizeMm, target.format);
+std::vector<std::uint8_t> encodeVectorSeal(const InkRegion& ink, PictureFormat format,
+                                           double inkOpacity) {
+    InkStyle style;
+    style.opacity = inkOpacity;
+    if (format == PictureFormat::Pdf) return encodePdf(ink, style);
+    if (format != PictureFormat::Svg) throw PictureExportError("not a vector format");
+    const std::string svg = encodeSvg(ink, style);
+    return {svg.begin(), svg.end()};
+}
+
+void exportPicture(const Bitmap& raster, double sizeMm, const PictureTarget& target,
+                   double inkOpacity) {
+    const std::vector<std::uint8_t> bytes =
+        encodePicture(raster, sizeMm, target.format, inkOpacity);
     writeFileAtomically(target.path, bytes);
 }
 

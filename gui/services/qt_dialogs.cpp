@@ -4,8 +4,10 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
+#include <algorithm>
 
 #include "gui/qt_conversions.h"
 #include "gui/services/file_filter.h"
@@ -31,6 +33,18 @@ QString QtFileDialogs::dialogName(const std::string& filter, bool save) {
     for (const FileFilterEntry& e : parseFileFilter(filter))
         if (!e.suffix.isEmpty() && !suffixes.contains(e.suffix)) suffixes << e.suffix;
     return QString(save ? "save-" : "open-") + suffixes.join('-');
+}
+
+std::optional<int> QtFileDialogs::askNumber(const std::string& prompt, int min, int max,
+                                            int initial) {
+    QInputDialog dialog(parent_);
+    dialog.setObjectName("numberDialog");
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setLabelText(toQt(prompt));
+    dialog.setIntRange(min, max);
+    dialog.setIntValue(std::clamp(initial, min, max));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.intValue();
 }
 
 std::optional<std::string> QtFileDialogs::run(const std::string& filter, bool save,

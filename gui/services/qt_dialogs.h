@@ -43,6 +43,7 @@ class QtFileDialogs final : public FileDialogs {
     std::optional<std::string> openFile(const std::string& filter) override;
     std::optional<std::string> saveFile(const std::string& filter, bool askOverwrite) override;
     int chosenFilter() const override { return chosen_; }
+    std::optional<int> askNumber(const std::string& prompt, int min, int max, int initial) override;
 
   private:
     std::optional<std::string> run(const std::string& filter, bool save, bool askOverwrite);

@@ -2,23 +2,16 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
-#include <string>
 
+#include "platform/draw/svg_writer.h"
 #include "platform/system/atomic_file.h"
 
 namespace velund {
 
 namespace {
-
-constexpr double kPointsPerMm = 72 / 25.4;
-
-void appendPoint(std::string& out, Vec2 p) {
-    appendNumber(out, p.x);
-    out += ' ';
-    appendNumber(out, p.y);
-    out += ' ';
-}
 
 void appendColor(std::string& out, Color c) {
     for (int channel : {redOf(c), greenOf(c), blueOf(c)}) {
@@ -26,49 +19,6 @@ void appendColor(std::string& out, Color c) {
         out += ' ';
     }
     out += "rg\n";
-}
-
-void appendPath(std::string& out, const Path& path) {
-    const auto pts = path.points();
-    std::size_t i = 0;
-    Vec2 current{}, start{};
-    for (Path::Verb v : path.verbs()) {
-        switch (v) {
-            case Path::Verb::Move:
-                current = start = pts[i++];
-                appendPoint(out, current);
-                out += "m\n";
-                break;
-            case Path::Verb::Line:
-                current = pts[i++];
-                appendPoint(out, current);
-                out += "l\n";
-                break;
-            case Path::Verb::Quad: {
-                const Vec2 c = pts[i], p = pts[i + 1];
-                i += 2;
-                appendPoint(out, {current.x + 2.0 / 3 * (c.x - current.x),
-                                  current.y + 2.0 / 3 * (c.y - current.y)});
-                appendPoint(out, {p.x + 2.0 / 3 * (c.x - p.x), p.y + 2.0 / 3 * (c.y - p.y)});
-                appendPoint(out, p);
-                out += "c\n";
-                current = p;
-                break;
-            }
-            case Path::Verb::Cubic:
-                appendPoint(out, pts[i]);
-                appendPoint(out, pts[i + 1]);
-                appendPoint(out, pts[i + 2]);
-                current = pts[i + 2];
-                i += 3;
-                out += "c\n";
-                break;
-            case Path::Verb::Close:
-                out += "h\n";
-                current = start;
-                break;
-        }
-    }
 }
 
 std::vector<std::uint8_t> deflate(const std::string& data) {
@@ -83,39 +33,68 @@ std::vector<std::uint8_t> deflate(const std::string& data) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePdf(const VectorPage& page) {
-    const double wPt = page.widthMm * kPointsPerMm, hPt = page.heightMm * kPointsPerMm;
-    std::string content;
-    content.reserve(4096);
-    content += "q\n";
-    if (page.negative) {
-        appendColor(content, page.shown(page.paper));
-        content += "0 0 ";
-        appendNumber(content, wPt, 4);
-        content += ' ';
-        appendNumber(content, hPt, 4);
-        content += " re f\n";
+PdfInk pdfInkOf(const InkRegion& ink, const InkStyle& style) {
+    PdfInk out;
+    out.widthPt = ink.widthMm * kPointsPerMm;
+    out.heightPt = ink.heightMm * kPointsPerMm;
+    const int decimals = pixelDecimals(std::max(ink.mmPerPxX(), ink.mmPerPxY()));
+    std::string& c = out.content;
+    c.reserve(1 << 16);
+    c += "q\n";
+    if (style.paper) {
+        appendColor(c, ink.paper);
+        c += "0 0 ";
+        appendNumber(c, out.widthPt, 4);
+        c += ' ';
+        appendNumber(c, out.heightPt, 4);
+        c += " re f\n";
     }
-    // Pixels (y downward) to points (y upward), after the page's turn.
-    const double sx = page.widthPx > 0 ? wPt / page.widthPx : 0;
-    const double sy = page.heightPx > 0 ? hPt / page.heightPx : 0;
-    const Affine m = Affine{sx, 0, 0, -sy, 0, hPt}.after(page.turn);
-    for (double v : {m.a, m.b, m.c, m.d, m.e, m.f}) {
-        appendNumber(content, v, 9);
-        content += ' ';
+    const double opacity = std::clamp(style.opacity, kMinOpacity, 1.0);
+    if (opacity < 1) {
+        std::string alpha;
+        appendNumber(alpha, opacity, 4);
+        out.resources = "/ExtGState << /VelundInk << /Type /ExtGState /ca " + alpha + " >> >>";
+        c += "/VelundInk gs\n";
     }
-    content += "cm\n";
-    for (const RecordedShape& s : *page.shapes) {
-        appendColor(content, page.shown(s.color));
-        appendPath(content, s.path);
-        content += s.rule == FillRule::EvenOdd ? "f*\n" : "f\n";
+    // Pixels (y downward) to points (y upward).
+    const double sx = ink.widthPx > 0 ? out.widthPt / ink.widthPx : 0;
+    const double sy = ink.heightPx > 0 ? out.heightPt / ink.heightPx : 0;
+    for (double v : {sx, 0.0, 0.0, -sy, 0.0, out.heightPt}) {
+        appendNumber(c, v, 9);
+        c += ' ';
     }
-    content += "Q\n";
-    const std::vector<std::uint8_t> stream = deflate(content);
+    c += "cm\n";
+    for (const InkArea& area : ink.inks) {
+        appendColor(c, area.color);
+        for (const auto& contour : area.contours) {
+            const char* op = " m\n";
+            for (const Vec2& p : contour) {
+                appendNumber(c, p.x, decimals);
+                c += ' ';
+                appendNumber(c, p.y, decimals);
+                c += op;
+                op = " l\n";
+            }
+            c += "h\n";
+        }
+        c += "f*\n";
+    }
+    c += "Q\n";
+    const PathBounds px = ink.boundsPx();
+    out.boundsMm = ink.boundsMm();
+    if (!px.empty) {
+        out.boundsPt.add({px.minX * sx, out.heightPt - px.maxY * sy});
+        out.boundsPt.add({px.maxX * sx, out.heightPt - px.minY * sy});
+    }
+    return out;
+}
 
-    std::string head = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+std::vector<std::uint8_t> encodePdf(const InkRegion& ink, const InkStyle& style) {
+    const PdfInk page = pdfInkOf(ink, style);
+    const std::vector<std::uint8_t> stream = deflate(page.content);
+
     std::vector<std::size_t> offsets;
-    std::string body = head;
+    std::string body = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     auto object = [&](const std::string& text) {
         offsets.push_back(body.size());
         body += std::to_string(offsets.size()) + " 0 obj\n" + text + "\nendobj\n";
@@ -123,11 +102,11 @@ std::vector<std::uint8_t> encodePdf(const VectorPage& page) {
     object("<< /Type /Catalog /Pages 2 0 R >>");
     object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
     std::string box;
-    appendNumber(box, wPt, 4);
+    appendNumber(box, page.widthPt, 4);
     box += ' ';
-    appendNumber(box, hPt, 4);
-    object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + box +
-           "] /Resources << >> /Contents 4 0 R >>");
+    appendNumber(box, page.heightPt, 4);
+    object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + box + "] /Resources << " +
+           page.resources + " >> /Contents 4 0 R >>");
     offsets.push_back(body.size());
     body += "4 0 obj\n<< /Length " + std::to_string(stream.size()) +
             " /Filter /FlateDecode >>\nstream\n";
@@ -145,8 +124,8 @@ std::vector<std::uint8_t> encodePdf(const VectorPage& page) {
     return {body.begin(), body.end()};
 }
 
-void writePdfFile(const VectorPage& page, const std::filesystem::path& path) {
-    writeFileAtomically(path, encodePdf(page));
+void writePdfFile(const InkRegion& ink, const InkStyle& style, const std::filesystem::path& path) {
+    writeFileAtomically(path, encodePdf(ink, style));
 }
 
 }  // namespace velund

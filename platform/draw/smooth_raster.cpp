@@ -3,105 +3,187 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/pixels/path_scan.h"
-
 namespace velund {
 
 namespace {
 
-constexpr int kStripRows = 16;  // output rows a strip covers
+constexpr int kStripRows = 32;
+// Coverage is looked up at this many steps (finer than the 256 levels it
+// becomes, so the rounding is that of the exact share).
+constexpr int kLevels = 4096;
 
-// A piece filled at once: a whole shape, or one contour of a shape made of
-// separate pieces.
-struct Piece {
-    std::uint32_t shape;
-    PathView view;
+struct Edge {
+    Vec2 a, b;
 };
+
+// Adds the signed area that the edge a→b sweeps to the right of itself
+// within rows [top, bottom) to the accumulation rows of a strip starting at
+// row `firstRow` (`stride` floats a row, columns 0..w + 1).
+void accumulate(float* acc, int stride, int firstRow, double top, double bottom, double w, Vec2 a,
+                Vec2 b) {
+    if (a.y == b.y) return;
+    float dir = 1;
+    if (a.y > b.y) {
+        std::swap(a, b);
+        dir = -1;
+    }
+    const double y0 = std::max(a.y, top), y1 = std::min(b.y, bottom);
+    if (!(y0 < y1)) return;
+    const double dxdy = (b.x - a.x) / (b.y - a.y);
+    double x = a.x + (y0 - a.y) * dxdy;
+    const int rowEnd = static_cast<int>(std::ceil(y1));
+    for (int y = static_cast<int>(std::floor(y0)); y < rowEnd; ++y) {
+        const double ya = std::max<double>(y, y0), yb = std::min<double>(y + 1, y1);
+        const double dy = yb - ya;
+        const double xnext = x + dxdy * dy;
+        const float d = static_cast<float>(dy) * dir;
+        const double xa = std::clamp(std::min(x, xnext), 0.0, w);
+        const double xb = std::clamp(std::max(x, xnext), 0.0, w);
+        float* row = acc + static_cast<std::size_t>(y - firstRow) * stride;
+        const int x0i = static_cast<int>(xa);
+        const int x1c = static_cast<int>(std::ceil(xb));
+        if (x1c <= x0i + 1) {
+            const float mid = static_cast<float>(0.5 * (xa + xb) - x0i);
+            row[x0i] += d * (1 - mid);
+            row[x0i + 1] += d * mid;
+        } else {
+            const double s = 1 / (xb - xa);
+            const double x0f = xa - x0i;
+            const double a0 = 0.5 * s * (1 - x0f) * (1 - x0f);
+            const double x1f = xb - x1c + 1;
+            const double am = 0.5 * s * x1f * x1f;
+            row[x0i] += d * static_cast<float>(a0);
+            if (x1c == x0i + 2) {
+                row[x0i + 1] += d * static_cast<float>(1 - a0 - am);
+            } else {
+                const double a1 = s * (1.5 - x0f);
+                row[x0i + 1] += d * static_cast<float>(a1 - a0);
+                const float ds = d * static_cast<float>(s);
+                for (int xi = x0i + 2; xi < x1c - 1; ++xi)
+                    row[xi] += ds;
+                const double a2 = a1 + (x1c - x0i - 3) * s;
+                row[x1c - 1] += d * static_cast<float>(1 - a2 - am);
+            }
+            row[x1c] += d * static_cast<float>(am);
+        }
+        x = xnext;
+    }
+}
 
 }  // namespace
 
-SmoothRaster renderSmooth(const VectorPage& page, int samples, bool transparentPaper) {
-    const int k = std::clamp(samples, 1, kMaxSmoothSamples);
-    const int w = std::max(page.widthPx, 0), h = std::max(page.heightPx, 0);
+SmoothRaster renderSmooth(const InkRegion& ink, const InkStyle& style, bool transparentPaper) {
+    const int w = std::max(ink.widthPx, 0), h = std::max(ink.heightPx, 0);
     SmoothRaster out;
-    out.color = Bitmap(w, h, PixelFormat::Rgb32, page.shown(page.paper));
+    out.color = Bitmap(w, h, PixelFormat::Rgb32, ink.paper);
     if (transparentPaper) out.alpha.assign(static_cast<std::size_t>(w) * h, 0);
-    if (w == 0 || h == 0) return out;
+    if (w == 0 || h == 0 || ink.inks.empty()) return out;
 
-    const Affine toSamples = Affine::scale(k, k).after(page.turn);
+    const double opacity = std::clamp(style.opacity, kMinOpacity, 1.0);
+    const std::size_t colors = ink.inks.size();
     const int strips = (h + kStripRows - 1) / kStripRows;
-    const int stripSamples = kStripRows * k;
-
-    // Pieces in drawing order, each listed in every strip its bounds reach.
-    std::vector<std::vector<Piece>> byStrip(static_cast<std::size_t>(strips));
-    const auto& shapes = *page.shapes;
-    for (std::uint32_t s = 0; s < shapes.size(); ++s) {
-        auto place = [&](PathView view) {
-            double minY = INFINITY, maxY = -INFINITY;
-            for (const Vec2& p : view.points) {
-                const double y = toSamples.apply(p).y;
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
+    // Each colour's edges, listed in every strip they reach.
+    std::vector<std::vector<std::vector<Edge>>> byStrip(
+        colors, std::vector<std::vector<Edge>>(static_cast<std::size_t>(strips)));
+    for (std::size_t k = 0; k < colors; ++k)
+        for (const auto& contour : ink.inks[k].contours)
+            for (std::size_t i = 0; i < contour.size(); ++i) {
+                const Vec2 a = contour[i], b = contour[(i + 1) % contour.size()];
+                if (a.y == b.y) continue;
+                const double lo = std::max(std::min(a.y, b.y), 0.0);
+                const double hi = std::min(std::max(a.y, b.y), static_cast<double>(h));
+                if (!(lo < hi)) continue;
+                const int s0 = static_cast<int>(lo) / kStripRows;
+                const int s1 = std::min(static_cast<int>(std::ceil(hi)) - 1, h - 1) / kStripRows;
+                for (int s = s0; s <= s1; ++s)
+                    byStrip[k][static_cast<std::size_t>(s)].push_back({a, b});
             }
-            if (!(minY <= maxY)) return;
-            const double first = std::floor(minY / stripSamples);
-            const double last = std::floor(maxY / stripSamples);
-            if (last < 0 || first >= strips) return;
-            const int a = static_cast<int>(std::max(first, 0.0));
-            const int b = static_cast<int>(std::min(last, strips - 1.0));
-            for (int i = a; i <= b; ++i)
-                byStrip[static_cast<std::size_t>(i)].push_back({s, view});
-        };
-        if (shapes[s].separateContours) {
-            shapes[s].path.forEachContour(place);
-        } else {
-            place(shapes[s].path.view());
-        }
-    }
 
-    const int sw = w * k;
-    std::vector<Color> buffer(static_cast<std::size_t>(sw) * stripSamples);
-    PathScanner scanner;
-    const Color paper = page.shown(page.paper);
+    // The colour and alpha of each coverage level of a lone ink.
+    const Color paper = ink.paper;
+    auto blend = [&](Color c, double share) {
+        const double t = share * opacity;
+        return rgb(
+            static_cast<int>(std::lround(redOf(paper) + (redOf(c) - redOf(paper)) * t)),
+            static_cast<int>(std::lround(greenOf(paper) + (greenOf(c) - greenOf(paper)) * t)),
+            static_cast<int>(std::lround(blueOf(paper) + (blueOf(c) - blueOf(paper)) * t)));
+    };
+    std::vector<std::uint8_t> alphaOf(kLevels + 1);
+    for (int level = 0; level <= kLevels; ++level)
+        alphaOf[static_cast<std::size_t>(level)] =
+            static_cast<std::uint8_t>(std::lround(255.0 * level / kLevels * opacity));
+    std::vector<std::vector<Color>> shadeOf(colors, std::vector<Color>(kLevels + 1));
+    for (std::size_t k = 0; k < colors; ++k)
+        for (int level = 0; level <= kLevels; ++level)
+            shadeOf[k][static_cast<std::size_t>(level)] =
+                transparentPaper ? ink.inks[k].color
+                                 : blend(ink.inks[k].color, static_cast<double>(level) / kLevels);
+
+    const int stride = w + 2;
+    std::vector<float> acc(colors * static_cast<std::size_t>(stride) * kStripRows);
+    std::vector<float> cover(colors * static_cast<std::size_t>(w));
     for (int strip = 0; strip < strips; ++strip) {
         const int y0 = strip * kStripRows;
         const int rows = std::min(kStripRows, h - y0);
-        const int sy0 = y0 * k, sy1 = (y0 + rows) * k;
-        std::fill(buffer.begin(), buffer.end(), paper);
-        for (const Piece& piece : byStrip[static_cast<std::size_t>(strip)]) {
-            const RecordedShape& shape = shapes[piece.shape];
-            const Color c = page.shown(shape.color);
-            scanner.scan(piece.view, shape.rule, toSamples, {0, sy0, sw, sy1},
-                         [&](int y, int x0, int x1) {
-                             Color* row = buffer.data() + static_cast<std::size_t>(y - sy0) * sw;
-                             std::fill(row + x0, row + x1, c);
-                         });
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        for (std::size_t k = 0; k < colors; ++k) {
+            float* a = acc.data() + k * static_cast<std::size_t>(stride) * kStripRows;
+            for (const Edge& e : byStrip[k][static_cast<std::size_t>(strip)])
+                accumulate(a, stride, y0, y0, y0 + rows, w, e.a, e.b);
+            byStrip[k][static_cast<std::size_t>(strip)] = {};
         }
-        byStrip[static_cast<std::size_t>(strip)] = {};
-        // k × k samples to each pixel.
-        const unsigned n = static_cast<unsigned>(k * k);
         for (int y = 0; y < rows; ++y) {
             Color* dst = out.color.row(y0 + y);
-            for (int x = 0; x < w; ++x) {
-                unsigned r = 0, g = 0, b = 0, ink = 0;
-                for (int j = 0; j < k; ++j) {
-                    const Color* src =
-                        buffer.data() + static_cast<std::size_t>(y * k + j) * sw + x * k;
-                    for (int i = 0; i < k; ++i) {
-                        const Color c = src[i];
-                        if (transparentPaper && isPaper(c)) continue;
-                        r += redOf(c);
-                        g += greenOf(c);
-                        b += blueOf(c);
-                        ++ink;
-                    }
+            std::uint8_t* alpha = transparentPaper
+                                      ? out.alpha.data() + static_cast<std::size_t>(y0 + y) * w
+                                      : nullptr;
+            if (colors == 1) {
+                const float* a = acc.data() + static_cast<std::size_t>(y) * stride;
+                const auto& shade = shadeOf[0];
+                float sum = 0;
+                for (int x = 0; x < w; ++x) {
+                    sum += a[x];
+                    const float c = std::min(std::abs(sum), 1.0f);
+                    if (c < 0.5f / 255) continue;
+                    const auto level = static_cast<std::size_t>(c * kLevels + 0.5f);
+                    dst[x] = shade[level];
+                    if (alpha) alpha[x] = alphaOf[level];
                 }
-                const unsigned d = transparentPaper ? ink : n;
-                if (d == 0) continue;  // bare paper: the fill colour stays
-                dst[x] = rgb((r + d / 2) / d, (g + d / 2) / d, (b + d / 2) / d);
-                if (transparentPaper) {
-                    out.alpha[static_cast<std::size_t>(y0 + y) * w + x] =
-                        static_cast<std::uint8_t>((ink * 255 + n / 2) / n);
+                continue;
+            }
+            // Several inks: each one's coverage, then their mix.
+            for (std::size_t k = 0; k < colors; ++k) {
+                const float* a =
+                    acc.data() + (k * kStripRows + static_cast<std::size_t>(y)) * stride;
+                float* cov = cover.data() + k * static_cast<std::size_t>(w);
+                float sum = 0;
+                for (int x = 0; x < w; ++x) {
+                    sum += a[x];
+                    cov[x] = std::min(std::abs(sum), 1.0f);
+                }
+            }
+            for (int x = 0; x < w; ++x) {
+                double total = 0, r = 0, g = 0, b = 0;
+                for (std::size_t k = 0; k < colors; ++k) {
+                    const double c =
+                        cover[k * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+                    if (c <= 0) continue;
+                    const Color ic = ink.inks[k].color;
+                    total += c;
+                    r += c * redOf(ic);
+                    g += c * greenOf(ic);
+                    b += c * blueOf(ic);
+                }
+                if (total < 0.5 / 255) continue;
+                const double share = std::min(total, 1.0);
+                const Color mixed = rgb(static_cast<int>(std::lround(r / total)),
+                                        static_cast<int>(std::lround(g / total)),
+                                        static_cast<int>(std::lround(b / total)));
+                if (alpha) {
+                    dst[x] = mixed;
+                    alpha[x] = alphaOf[static_cast<std::size_t>(share * kLevels + 0.5)];
+                } else {
+                    dst[x] = blend(mixed, share);
                 }
             }
         }

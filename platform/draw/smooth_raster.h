@@ -1,34 +1,29 @@
-// Anti-aliased rasters of a vector page (vector_page.h): the recorded shapes
-// filled at samples × samples points per pixel of the page's grid and
-// averaged, so the layout is the recording's, pixel for pixel, and only the
-// edges soften.
+// Anti-aliased rasters of a seal's ink (ink_region.h) on its own grid: each
+// pixel's grey level is the exact share of its area that the ink covers, so
+// the layout is the recording's, pixel for pixel, and only the edges soften.
 //
-// Memory stays bounded whatever the sample count: the page is filled in
-// horizontal strips of a few output rows, each shape only in the strips its
-// bounds reach, and every shape made of separate convex pieces (a picture
-// band's cells) piece by piece.
+// The ink's contours never overlap and turn one way for ink, the other for
+// holes, so the signed area they sweep across each pixel, accumulated along
+// the rows, is the pixel's coverage. The grid is worked through in strips of
+// a few rows, so memory stays a strip's worth whatever the size.
 //
-// Paper: a sample whose colour is paper (isPaper: white and the near-white
-// background) is bare paper. Opaque output averages every sample's colour;
-// with `transparentPaper` the alpha of a pixel is the share of its samples
-// that are not paper and its colour the average of those samples.
+// Opaque output lays the ink (at the style's opacity) over the paper's
+// colour; with `transparentPaper` the paper is left out: a pixel's alpha is
+// its coverage times the opacity and its colour that of the ink covering it.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/draw/vector_page.h"
+#include "platform/draw/ink_region.h"
 
 namespace velund {
 
 struct SmoothRaster {
-    Bitmap color;                     // Rgb32, the page's grid
+    Bitmap color;                     // Rgb32, the grid
     std::vector<std::uint8_t> alpha;  // per pixel, row by row; empty unless transparent
 };
 
-inline constexpr int kMaxSmoothSamples = 16;
-
-// `samples` is held to 1..kMaxSmoothSamples.
-SmoothRaster renderSmooth(const VectorPage& page, int samples, bool transparentPaper);
+SmoothRaster renderSmooth(const InkRegion& ink, const InkStyle& style, bool transparentPaper);
 
 }  // namespace velund

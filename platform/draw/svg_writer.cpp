@@ -1,5 +1,7 @@
 #include "platform/draw/svg_writer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/system/atomic_file.h"
@@ -15,95 +17,61 @@ void appendColor(std::string& out, Color c) {
     out += buf;
 }
 
-void appendPoint(std::string& out, Vec2 p) {
-    appendNumber(out, p.x);
-    out += ' ';
-    appendNumber(out, p.y);
-}
-
-void appendPathData(std::string& out, const Path& path) {
-    const auto pts = path.points();
-    std::size_t i = 0;
-    Path::Verb last = Path::Verb::Close;
-    for (Path::Verb v : path.verbs()) {
-        switch (v) {
-            case Path::Verb::Move:
-                out += 'M';
-                appendPoint(out, pts[i++]);
-                break;
-            case Path::Verb::Line:
-                // Pairs after a lineto (or a moveto) are further linetos.
-                out += last == Path::Verb::Line || last == Path::Verb::Move ? ' ' : 'L';
-                appendPoint(out, pts[i++]);
-                break;
-            case Path::Verb::Quad:
-                out += 'Q';
-                appendPoint(out, pts[i]);
-                out += ' ';
-                appendPoint(out, pts[i + 1]);
-                i += 2;
-                break;
-            case Path::Verb::Cubic:
-                out += 'C';
-                appendPoint(out, pts[i]);
-                out += ' ';
-                appendPoint(out, pts[i + 1]);
-                out += ' ';
-                appendPoint(out, pts[i + 2]);
-                i += 3;
-                break;
-            case Path::Verb::Close:
-                out += 'Z';
-                break;
-        }
-        last = v;
-    }
-}
-
 }  // namespace
 
-std::string encodeSvg(const VectorPage& page) {
+int pixelDecimals(double mmPerPx) {
+    if (!(mmPerPx > 0)) return 3;
+    // Rounding moves a point by half a unit of the last decimal.
+    const double d = std::ceil(std::log10(mmPerPx * 5000));
+    return static_cast<int>(std::clamp(d, 3.0, 8.0));
+}
+
+std::string encodeSvg(const InkRegion& ink, const InkStyle& style) {
+    const int decimals = pixelDecimals(std::max(ink.mmPerPxX(), ink.mmPerPxY()));
     std::string out;
-    out.reserve(4096);
+    out.reserve(1 << 16);
     out +=
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
         "version=\"1.1\" width=\"";
-    appendNumber(out, page.widthMm, 4);
+    appendNumber(out, ink.widthMm, 4);
     out += "mm\" height=\"";
-    appendNumber(out, page.heightMm, 4);
+    appendNumber(out, ink.heightMm, 4);
     out += "mm\" viewBox=\"0 0 ";
-    out += std::to_string(page.widthPx) + ' ' + std::to_string(page.heightPx) + "\">\n";
-    if (page.negative) {
-        out += "<rect width=\"" + std::to_string(page.widthPx) + "\" height=\"" +
-               std::to_string(page.heightPx) + "\" fill=\"";
-        appendColor(out, page.shown(page.paper));
+    out += std::to_string(ink.widthPx) + ' ' + std::to_string(ink.heightPx) + "\">\n";
+    if (style.paper) {
+        out += "<rect width=\"" + std::to_string(ink.widthPx) + "\" height=\"" +
+               std::to_string(ink.heightPx) + "\" fill=\"";
+        appendColor(out, ink.paper);
         out += "\"/>\n";
     }
-    const Affine& t = page.turn;
-    const bool turned = !(t == Affine{});
-    if (turned) {
-        out += "<g transform=\"matrix(";
-        for (double v : {t.a, t.b, t.c, t.d, t.e, t.f}) {
-            appendNumber(out, v, 9);
-            out += ' ';
-        }
-        out.back() = ')';
-        out += "\">\n";
-    }
-    for (const RecordedShape& s : *page.shapes) {
+    const double opacity = std::clamp(style.opacity, kMinOpacity, 1.0);
+    for (const InkArea& area : ink.inks) {
         out += "<path fill=\"";
-        appendColor(out, page.shown(s.color));
-        out += s.rule == FillRule::EvenOdd ? "\" fill-rule=\"evenodd\" d=\"" : "\" d=\"";
-        appendPathData(out, s.path);
+        appendColor(out, area.color);
+        if (opacity < 1) {
+            out += "\" fill-opacity=\"";
+            appendNumber(out, opacity, 4);
+        }
+        out += "\" fill-rule=\"evenodd\" d=\"";
+        for (const auto& contour : area.contours) {
+            char verb = 'M';
+            for (const Vec2& p : contour) {
+                out += verb;
+                appendNumber(out, p.x, decimals);
+                out += ' ';
+                appendNumber(out, p.y, decimals);
+                verb = ' ';
+            }
+            out += 'Z';
+        }
         out += "\"/>\n";
     }
-    if (turned) out += "</g>\n";
     out += "</svg>\n";
     return out;
 }
 
-void writeSvgFile(const VectorPage& page, const std::filesystem::path& path) {
-    const std::string svg = encodeSvg(page);
+void writeSvgFile(const InkRegion& ink, const InkStyle& style, const std::filesystem::path& path) {
+    const std::string svg = encodeSvg(ink, style);
     writeFileAtomically(path,
                         std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
 }

@@ -128,10 +128,11 @@ void packIndexes(const std::vector<png_byte>& indexes, int depth, std::vector<pn
 
 }  // namespace
 
-std::vector<std::uint8_t> paperTransparency(const Bitmap& bitmap) {
+std::vector<std::uint8_t> paperTransparency(const Bitmap& bitmap, double inkOpacity) {
+    const auto ink = static_cast<std::uint8_t>(std::lround(255 * std::clamp(inkOpacity, 0.0, 1.0)));
     std::vector<std::uint8_t> alpha(bitmap.pixels().size());
     std::transform(bitmap.pixels().begin(), bitmap.pixels().end(), alpha.begin(),
-                   [](Color c) { return isPaper(c) ? 0 : 255; });
+                   [ink](Color c) { return isPaper(c) ? 0 : ink; });
     return alpha;
 }
 

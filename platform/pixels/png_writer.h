@@ -39,8 +39,8 @@ struct PngOptions {
 };
 
 // The opacity plane that makes paper (isPaper: white and near-white)
-// transparent and everything else opaque.
-std::vector<std::uint8_t> paperTransparency(const Bitmap& bitmap);
+// transparent and everything else `inkOpacity` opaque (0..1, 1 by default).
+std::vector<std::uint8_t> paperTransparency(const Bitmap& bitmap, double inkOpacity = 1);
 
 // Throws PngError when the bitmap is empty or the alpha plane does not fit.
 std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, const PngOptions& options = {});

@@ -24,6 +24,15 @@ class FileDialogs {
     // last dialog was confirmed, or -1 when the dialog cannot tell. Commands
     // whose filter lists two entries of one extension ask it.
     virtual int chosenFilter() const { return -1; }
+    // A whole number min..max asked with `prompt` as part of saving (the
+    // opacity of an ink-only picture); nothing when the user cancelled.
+    // Dialogs that cannot ask keep `initial`.
+    virtual std::optional<int> askNumber(const std::string& prompt, int min, int max, int initial) {
+        (void)prompt;
+        (void)min;
+        (void)max;
+        return initial;
+    }
 };
 
 class ColorDialog {

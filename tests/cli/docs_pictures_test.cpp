@@ -60,8 +60,9 @@ TEST(OutputPictures, DISABLED_Write) {
     const double area = window->design.sizeMm;
     const RecordingSurface recording = recordSeal(*window);
     const VectorPage page = finishedPage(recording, cli.options, area);
-    writeSvgFile(page, kDocs / "seal.svg");
-    const SmoothRaster seal = renderSmooth(page, kSmoothSamples, true);
+    const InkRegion ink = inkRegionOf(page);
+    writeSvgFile(ink, {}, kDocs / "seal.svg");
+    const SmoothRaster seal = renderSmooth(ink, {}, true);
 
     // A signature line, the seal laid over its right half.
     Bitmap sheet(760, 460, PixelFormat::Rgb32, kWhite);

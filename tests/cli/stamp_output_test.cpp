@@ -116,7 +116,7 @@ TEST(StampOptions, BadCombinationsAreUsageErrors) {
         {"--stamp-onto", "a.pdf", "--at", "1,2", "--smooth", "-o", "b.pdf"},
         {"--stamp-onto", "a.pdf", "--at", "1,2", "--rotate", "5", "--ghosted", "-o", "b.pdf"},
         {"--at", "1,2", "-o", "b.png"},  // without a document
-        {"--opacity", "0.5", "-o", "b.png"},
+        {"--opacity", "0.5", "-o", "b.jpg"},  // without a document: a JPEG has no alpha
         {"--allow-breaking-signatures", "-o", "b.pdf"},
     };
     for (const auto& args : bad) {

@@ -49,6 +49,36 @@ TEST_F(GuiFixture, SavingThePictureAsPngRecordsItsTrueSize) {
     EXPECT_EQ(saved.pixel(0, 0), qRgb(253, 253, 253));
 }
 
+TEST_F(GuiFixture, SavingSvgAndPdfWritesTheInkAtTrueSize) {
+    create(1000);
+    const auto svgPath = folder.path() / "seal.svg";
+    files.answers.push_back(svgPath.string());
+    files.numbers.push_back(60);
+    action(frame(), "N2")->trigger();
+    files.answers.push_back((folder.path() / "seal").string());  // the chosen entry's extension
+    files.filter = static_cast<int>(PictureFormat::Pdf);
+    click("SpeedButton37");  // the opacity asked again, its last value kept
+    ASSERT_TRUE(messages().empty()) << messages()[0];
+    ASSERT_EQ(files.prompts.size(), 2u);
+    EXPECT_EQ(files.prompts[0], kOpacityPrompt);
+
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string svg = read(svgPath);
+    // The 40 mm drawing area, ink only, at 60 %.
+    EXPECT_NE(svg.find("width=\"40mm\" height=\"40mm\""), std::string::npos);
+    EXPECT_NE(svg.find("fill-opacity=\"0.6\""), std::string::npos);
+    EXPECT_EQ(svg.find("<rect"), std::string::npos);
+    EXPECT_EQ(svg.find("#FDFDFD"), std::string::npos);
+    EXPECT_NE(svg.find("<path"), std::string::npos);
+    const std::string pdf = read(folder.path() / "seal.pdf");
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(pdf.find("/MediaBox [0 0 113.3858 113.3858]"), std::string::npos);
+    EXPECT_NE(pdf.find("/ca 0.6"), std::string::npos);
+}
+
 TEST_F(GuiFixture, SavingInkOnlyLeavesThePaperTransparent) {
     create(250);
     files.answers.push_back((folder.path() / "ink").string());  // no extension typed

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,7 +37,7 @@ TEST(QtFileDialogs, SaveAddsTheChosenEntrysExtensionAndTellsTheEntry) {
     whenShown([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->nameFilters().size(), 4);
+        EXPECT_EQ(dialog->nameFilters().size(), 6);
         dialog->setDirectory(QString::fromStdString(folder.path().string()));
         auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
         ASSERT_NE(types, nullptr);
@@ -52,6 +53,23 @@ TEST(QtFileDialogs, SaveAddsTheChosenEntrysExtensionAndTellsTheEntry) {
 
     whenShown([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(files.openFile("Параметры Velund 0.8 (*.q80)|*.q80").has_value());
+}
+
+TEST(QtFileDialogs, AsksTheOpacityWithinItsBounds) {
+    QtFileDialogs files;
+    whenShown([](QWidget* w) {
+        auto* dialog = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), QString::fromUtf8(kOpacityPrompt));
+        EXPECT_EQ(dialog->intValue(), 100);
+        dialog->setIntValue(2);  // below the bounds: held to them
+        EXPECT_EQ(dialog->intValue(), kMinOpacityPct);
+        dialog->setIntValue(60);
+        dialog->accept();
+    });
+    EXPECT_EQ(files.askNumber(kOpacityPrompt, kMinOpacityPct, kMaxOpacityPct, 100), 60);
+    whenShown([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(files.askNumber(kOpacityPrompt, kMinOpacityPct, kMaxOpacityPct, 60).has_value());
 }
 
 TEST(QtFontDialog, ReturnsTheFontWithTheChosenCharsetAndKeepsTheColour) {

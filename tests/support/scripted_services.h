@@ -35,6 +35,16 @@ struct ScriptedFileDialogs : FileDialogs {
         askedOverwrite.push_back(askOverwrite);
         return next();
     }
+    // Answers to askNumber; none left keeps the initial value.
+    std::deque<std::optional<int>> numbers;
+    std::vector<std::string> prompts;
+    std::optional<int> askNumber(const std::string& prompt, int, int, int initial) override {
+        prompts.push_back(prompt);
+        if (numbers.empty()) return initial;
+        auto a = numbers.front();
+        numbers.pop_front();
+        return a;
+    }
 };
 
 struct ScriptedColorDialog : ColorDialog {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/draw/ink_region.h"
 #include "platform/draw/pdf_writer.h"
 #include "platform/draw/raster_surface.h"
 #include "platform/draw/smooth_raster.h"
@@ -152,38 +153,50 @@ RecordingSurface sampleDrawing() {
     return r;
 }
 
-TEST(VectorFiles, SvgHasThePageSizeThePathsAndNoText) {
+TEST(VectorFiles, SvgHasThePageSizeTheInkAndNoText) {
     const RecordingSurface r = sampleDrawing();
     VectorPage page(r, 40, 20);
-    const std::string svg = encodeSvg(page);
+    const std::string svg = encodeSvg(inkRegionOf(page));
     EXPECT_NE(svg.find("width=\"40mm\" height=\"20mm\" viewBox=\"0 0 400 200\""),
               std::string::npos);
     EXPECT_NE(svg.find("fill=\"#8A3A1F\""), std::string::npos);  // 0x00BBGGRR as #RRGGBB
     EXPECT_EQ(svg.find("<text"), std::string::npos);
     EXPECT_EQ(svg.find("<rect"), std::string::npos);  // the paper is not painted
+    EXPECT_EQ(svg.find("#FFFFFF"), std::string::npos);
     EXPECT_EQ(svg.find("transform"), std::string::npos);
+    // One path for the one ink, its rule stated.
+    EXPECT_EQ(svg.find("<path"), svg.rfind("<path"));
+    EXPECT_NE(svg.find("fill-rule=\"evenodd\""), std::string::npos);
 
     page.invert();
     page.mirror(200);
-    const std::string negative = encodeSvg(page);
-    EXPECT_NE(negative.find("<rect width=\"400\" height=\"200\" fill=\"#020202\"/>"),
-              std::string::npos);
+    const std::string negative = encodeSvg(inkRegionOf(page));
+    EXPECT_EQ(negative.find("<rect"), std::string::npos);
+    EXPECT_NE(negative.find("fill=\"#020202\""), std::string::npos);  // the paper's complement
     EXPECT_NE(negative.find("fill=\"#75C5E0\""), std::string::npos);  // the ink's complement
-    EXPECT_NE(negative.find("matrix(-1 0 0 1 400 0)"), std::string::npos);
+    EXPECT_EQ(negative.find("#FFFFFF"), std::string::npos);           // the ring's inside
+    EXPECT_EQ(negative.find("transform"), std::string::npos);
+
+    InkStyle paper;
+    paper.paper = true;
+    EXPECT_NE(encodeSvg(inkRegionOf(VectorPage(r, 40, 20)), paper)
+                  .find("<rect width=\"400\" height=\"200\" fill=\"#FDFDFD\"/>"),
+              std::string::npos);
 }
 
 TEST(VectorFiles, PdfHasTheMediaBoxAndNoFont) {
     const RecordingSurface r = sampleDrawing();
     const VectorPage page(r, 40, 20);
-    const auto pdf = encodePdf(page);
+    const auto pdf = encodePdf(inkRegionOf(page));
     const std::string text(pdf.begin(), pdf.end());
     EXPECT_EQ(text.rfind("%PDF-1.4", 0), 0u);
     EXPECT_NE(text.find("/MediaBox [0 0 113.3858 56.6929]"), std::string::npos);
     EXPECT_EQ(text.find("/Font"), std::string::npos);
+    EXPECT_EQ(text.find("/ExtGState"), std::string::npos);  // opaque ink needs none
     EXPECT_NE(text.find("%%EOF"), std::string::npos);
 }
 
-TEST(SmoothRaster, AveragesTheSamplesIntoCoverage) {
+TEST(SmoothRaster, GreyLevelsAreTheCoveredShareOfEachPixel) {
     // A square from (10, 10) to (20.5, 20.5): its last row and column are
     // half covered, the corner a quarter.
     RecordingSurface r(30, 30);
@@ -195,16 +208,16 @@ TEST(SmoothRaster, AveragesTheSamplesIntoCoverage) {
     art.width = art.height = 30;
     art.path = square;
     r.picture(Bitmap(30, 30, PixelFormat::Mono1, kWhite), &art, {0, 0, 30, 30}, kBlack);
-    const VectorPage page(r, 3, 3);
+    const InkRegion ink = inkRegionOf(VectorPage(r, 3, 3));
 
-    const SmoothRaster grey = renderSmooth(page, 4, false);
+    const SmoothRaster grey = renderSmooth(ink, {}, false);
     EXPECT_TRUE(grey.alpha.empty());
     EXPECT_EQ(grey.color.pixel(15, 15), kBlack);
     EXPECT_EQ(grey.color.pixel(5, 5), kWhite);
     EXPECT_EQ(grey.color.pixel(20, 15), rgb(128, 128, 128));  // (255 * 8 + 8) / 16
     EXPECT_EQ(grey.color.pixel(20, 20), rgb(191, 191, 191));
 
-    const SmoothRaster clear = renderSmooth(page, 4, true);
+    const SmoothRaster clear = renderSmooth(ink, {}, true);
     ASSERT_EQ(clear.alpha.size(), 900u);
     EXPECT_EQ(clear.alpha[15 * 30 + 15], 255);
     EXPECT_EQ(clear.alpha[5 * 30 + 5], 0);

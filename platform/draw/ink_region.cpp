@@ -1,0 +1,290 @@
+#include "platform/draw/ink_region.h"
+
+#include <clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velund {
+
+namespace {
+
+namespace cl = ClipperLib;
+
+// The fixed-point grid: a point moves by at most half a unit when rounded,
+// and a flattened curve stays within kFlattenMm of the true one, so together
+// they stay well within kInkToleranceMm.
+constexpr double kUnitsPerMm = 20000;
+constexpr double kFlattenMm = kInkToleranceMm / 2;
+// Far beyond any drawable page, well inside Clipper's range.
+constexpr double kLimitUnits = 1e15;
+
+struct Box {
+    cl::cInt x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    bool within(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+
+Box boxOf(const cl::Paths& paths) {
+    Box b{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    for (const cl::Path& p : paths)
+        for (const cl::IntPoint& q : p) {
+            b.x0 = std::min(b.x0, q.X);
+            b.y0 = std::min(b.y0, q.Y);
+            b.x1 = std::max(b.x1, q.X);
+            b.y1 = std::max(b.y1, q.Y);
+        }
+    return b;
+}
+
+// An outer contour with its holes: the unit clipping works on, so that an
+// operation touches only the groups whose bounds meet the shape's.
+struct Group {
+    cl::Paths paths;  // the outer contour first
+    Box box;
+};
+
+using Groups = std::vector<Group>;
+
+// The outers below `node` (a tree's root or a hole) and everything within.
+void collect(const cl::PolyNode& node, Groups& out) {
+    for (const cl::PolyNode* outer : node.Childs) {
+        Group g;
+        g.paths.push_back(outer->Contour);
+        for (const cl::PolyNode* hole : outer->Childs) {
+            g.paths.push_back(hole->Contour);
+            collect(*hole, out);
+        }
+        g.box = boxOf({g.paths.front()});
+        out.push_back(std::move(g));
+    }
+}
+
+// `region` op `shape`: the groups away from the shape are kept as they are.
+void apply(Groups& region, const cl::Paths& shape, const Box& shapeBox, cl::PolyFillType rule,
+           cl::ClipType op) {
+    Groups kept, touched;
+    for (Group& g : region)
+        (g.box.meets(shapeBox) ? touched : kept).push_back(std::move(g));
+    region.clear();
+    if (touched.empty() && op != cl::ctUnion) {
+        region = std::move(kept);
+        return;
+    }
+    cl::Clipper clipper;
+    for (const Group& g : touched)
+        clipper.AddPaths(g.paths, cl::ptSubject, true);
+    clipper.AddPaths(shape, cl::ptClip, true);
+    cl::PolyTree tree;
+    clipper.Execute(op, tree, cl::pftNonZero, rule);
+    region = std::move(kept);
+    collect(tree, region);
+}
+
+// The union of many small pieces that share edges (a picture band's cells,
+// listed neighbour after neighbour): merged in runs of neighbours, then the
+// runs pairwise, so that no one pass joins more than a few hundred outlines
+// (Clipper's joining of shared edges grows with the square of that count).
+cl::Paths unionOfPieces(const cl::Paths& pieces) {
+    constexpr std::size_t kRun = 64;
+    std::vector<cl::Paths> level;
+    for (std::size_t i = 0; i < pieces.size(); i += kRun) {
+        cl::Clipper clipper;
+        for (std::size_t j = i; j < std::min(pieces.size(), i + kRun); ++j)
+            clipper.AddPath(pieces[j], cl::ptSubject, true);
+        cl::Paths merged;
+        clipper.Execute(cl::ctUnion, merged, cl::pftNonZero, cl::pftNonZero);
+        level.push_back(std::move(merged));
+    }
+    while (level.size() > 1) {
+        std::vector<cl::Paths> next;
+        for (std::size_t i = 0; i < level.size(); i += 2) {
+            if (i + 1 == level.size()) {
+                next.push_back(std::move(level[i]));
+                break;
+            }
+            cl::Clipper clipper;
+            clipper.AddPaths(level[i], cl::ptSubject, true);
+            clipper.AddPaths(level[i + 1], cl::ptSubject, true);
+            cl::Paths merged;
+            clipper.Execute(cl::ctUnion, merged, cl::pftNonZero, cl::pftNonZero);
+            next.push_back(std::move(merged));
+        }
+        level = std::move(next);
+    }
+    return level.empty() ? cl::Paths{} : std::move(level.front());
+}
+
+struct Layer {
+    Color color;
+    Groups groups;
+};
+
+cl::cInt toUnit(double v) {
+    return static_cast<cl::cInt>(std::llround(std::clamp(v, -kLimitUnits, kLimitUnits)));
+}
+
+cl::Paths flatten(PathView view, const Affine& toUnits, double tolerancePx) {
+    cl::Paths out;
+    flattenPath(view, tolerancePx, [&](std::span<const Vec2> poly) {
+        if (poly.size() < 3) return;
+        cl::Path p;
+        p.reserve(poly.size());
+        for (const Vec2& v : poly) {
+            const Vec2 u = toUnits.apply(v);
+            const cl::IntPoint q{toUnit(u.x), toUnit(u.y)};
+            if (p.empty() || !(p.back() == q)) p.push_back(q);
+        }
+        if (p.size() >= 3) out.push_back(std::move(p));
+    });
+    return out;
+}
+
+}  // namespace
+
+bool InkRegion::empty() const {
+    return std::all_of(inks.begin(), inks.end(),
+                       [](const InkArea& a) { return a.contours.empty(); });
+}
+
+PathBounds InkRegion::boundsPx() const {
+    PathBounds b;
+    for (const InkArea& a : inks)
+        for (const auto& c : a.contours)
+            for (const Vec2& p : c)
+                b.add(p);
+    return b;
+}
+
+PathBounds InkRegion::boundsMm() const {
+    PathBounds b = boundsPx();
+    b.minX *= mmPerPxX();
+    b.maxX *= mmPerPxX();
+    b.minY *= mmPerPxY();
+    b.maxY *= mmPerPxY();
+    return b;
+}
+
+double InkRegion::areaPx() const {
+    double sum = 0;
+    for (const InkArea& a : inks)
+        for (const auto& c : a.contours)
+            sum += signedArea2(c);
+    return std::abs(sum) / 2;
+}
+
+InkRegion inkRegionOf(const VectorPage& page) {
+    InkRegion out;
+    out.widthPx = std::max(page.widthPx, 0);
+    out.heightPx = std::max(page.heightPx, 0);
+    out.widthMm = page.widthMm;
+    out.heightMm = page.heightMm;
+    out.paper = page.negative ? kWhite : page.shown(page.paper);
+    if (out.widthPx == 0 || out.heightPx == 0 || !(page.widthMm > 0) || !(page.heightMm > 0))
+        return out;
+
+    // Pixels to units: the same scale both ways unless the page's pixels are
+    // not square, then the finer one.
+    const double unitsX = kUnitsPerMm * page.widthMm / out.widthPx;
+    const double unitsY = kUnitsPerMm * page.heightMm / out.heightPx;
+    const Affine toUnits = Affine::scale(unitsX, unitsY).after(page.turn);
+    const double tolerancePx = kFlattenMm * kUnitsPerMm / std::max(unitsX, unitsY);
+    const cl::Path area{{0, 0},
+                        {toUnit(unitsX * out.widthPx), 0},
+                        {toUnit(unitsX * out.widthPx), toUnit(unitsY * out.heightPx)},
+                        {0, toUnit(unitsY * out.heightPx)}};
+    const Box areaBox = boxOf({area});
+
+    auto isPaperColor = [&](Color shown) {
+        return isPaper(shown) || (!page.negative && shown == out.paper);
+    };
+    std::vector<Layer> layers;
+    auto layerOf = [&](Color c) -> Layer& {
+        for (Layer& l : layers)
+            if (l.color == c) return l;
+        layers.push_back({c, {}});
+        return layers.back();
+    };
+    if (page.negative && !isPaper(page.shown(page.paper))) {
+        Group g{{area}, areaBox};
+        layerOf(page.shown(page.paper)).groups.push_back(std::move(g));
+    }
+
+    for (const RecordedShape& shape : *page.shapes) {
+        cl::Paths paths = flatten(shape.path.view(), toUnits, tolerancePx);
+        if (paths.empty()) continue;
+        if (shape.separateContours && paths.size() > 1) paths = unionOfPieces(paths);
+        const Box box = boxOf(paths);
+        if (!box.meets(areaBox)) continue;
+        const cl::PolyFillType rule = shape.rule == FillRule::EvenOdd && !shape.separateContours
+                                          ? cl::pftEvenOdd
+                                          : cl::pftNonZero;
+        const Color c = page.shown(shape.color);
+        const bool paper = isPaperColor(c);
+        for (Layer& l : layers)
+            if (paper || l.color != c) apply(l.groups, paths, box, rule, cl::ctDifference);
+        if (!paper) apply(layerOf(c).groups, paths, box, rule, cl::ctUnion);
+    }
+
+    // Only the drawing area is the page.
+    const cl::Paths areaPaths{area};
+    for (Layer& l : layers) {
+        Groups inside, outside;
+        for (Group& g : l.groups)
+            (g.box.within(areaBox) ? inside : outside).push_back(std::move(g));
+        l.groups = std::move(inside);
+        if (outside.empty()) continue;
+        Groups cut = std::move(outside);
+        apply(cut, areaPaths, areaBox, cl::pftNonZero, cl::ctIntersection);
+        for (Group& g : cut)
+            l.groups.push_back(std::move(g));
+    }
+
+    for (const Layer& l : layers) {
+        InkArea ink{l.color, {}};
+        for (const Group& g : l.groups)
+            for (const cl::Path& p : g.paths) {
+                std::vector<Vec2> contour;
+                contour.reserve(p.size());
+                for (const cl::IntPoint& q : p)
+                    contour.push_back(
+                        {static_cast<double>(q.X) / unitsX, static_cast<double>(q.Y) / unitsY});
+                ink.contours.push_back(std::move(contour));
+            }
+        if (!ink.contours.empty()) out.inks.push_back(std::move(ink));
+    }
+    return out;
+}
+
+InkRegion inOneColor(InkRegion region, Color color) {
+    if (region.inks.empty()) return region;
+    // The inks never overlap, so their union is all their contours together;
+    // one nonzero pass merges the edges they share.
+    const double unitsX = region.widthPx > 0 ? kUnitsPerMm * region.widthMm / region.widthPx : 1;
+    const double unitsY = region.heightPx > 0 ? kUnitsPerMm * region.heightMm / region.heightPx : 1;
+    cl::Clipper clipper;
+    for (const InkArea& a : region.inks)
+        for (const auto& c : a.contours) {
+            cl::Path p;
+            p.reserve(c.size());
+            for (const Vec2& v : c)
+                p.push_back({toUnit(v.x * unitsX), toUnit(v.y * unitsY)});
+            clipper.AddPath(p, cl::ptSubject, true);
+        }
+    cl::Paths merged;
+    clipper.Execute(cl::ctUnion, merged, cl::pftNonZero, cl::pftNonZero);
+    InkArea one{color & 0xFFFFFF, {}};
+    for (const cl::Path& p : merged) {
+        std::vector<Vec2> contour;
+        contour.reserve(p.size());
+        for (const cl::IntPoint& q : p)
+            contour.push_back(
+                {static_cast<double>(q.X) / unitsX, static_cast<double>(q.Y) / unitsY});
+        one.contours.push_back(std::move(contour));
+    }
+    region.inks.clear();
+    if (!one.contours.empty()) region.inks.push_back(std::move(one));
+    return region;
+}
+
+}  // namespace velund
