@@ -17,22 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/apply_options.h"
-#include "cli/cli_services.h"
-#include "cli/finishing.h"
+#include "cli/batch_run.h"
 #include "cli/options.h"
 #include "cli/progress_bar.h"
-#include "cli/raster_output.h"
+#include "cli/seal_run.h"
 #include "cli/vector_output.h"
 #include "cli/warnings.h"
 #include "model/render_pipeline.h"
 #include "paramfile/parameters.h"
-#include "platform/draw/pdf_writer.h"
-#include "platform/draw/smooth_raster.h"
-#include "platform/draw/svg_writer.h"
-#include "platform/pixels/png_writer.h"
-#include "platform/system/data_folder.h"
 #include "platform/system/exit_cleanup.h"
+#include "platform/system/io_error.h"
 #include "platform/system/message_text.h"
 #include "platform/system/run_budget.h"
 #include "shell/main_window.h"
@@ -54,21 +48,6 @@ void printError(const std::string& message) {
 int usageError(const std::string& message) {
     printError(message);
     return 2;
-}
-
-// Opens a design file as "Открыть параметры" does; a file that cannot be read
-// is a usage error naming it.
-void loadDesign(velund::MainWindow& window, const std::string& path) {
-    using namespace velund;
-    try {
-        ParameterTarget target = window.parameterTarget();
-        loadParameterFile(path, target);
-    } catch (const IoError& e) {
-        throw cli::UsageError(e.describe());
-    } catch (const std::exception& e) {
-        throw cli::UsageError("cannot read " + path + ": not a Velund design file (" + e.what() +
-                              ")");
-    }
 }
 
 int failure(const std::string& message) {
@@ -139,8 +118,6 @@ int main(int argc, char** argv) {
     using namespace velund;
     using namespace velund::cli;
 
-    // A signal removes the private folder and any output file being written.
-    installExitSignals();
     Options options;
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -166,86 +143,47 @@ int main(int argc, char** argv) {
         if (options.designPath.empty())
             return usageError("no sample design '" + options.sample + "' (see --list-samples)");
     }
+    // A batch starts its workers before it handles signals itself.
+    if (options.merge.wanted()) return runBatch(options);
 
-    // The window model, headless: its timers never run, numbers use '.'.
-    CliServices services;
-    SteadyClock clock;
-    ClockTimers timers(clock);
-    WindowEnvironment env(services.services, timers);
-    env.decimalSeparator = '.';
-    // The start-up picture comes from the data folder, whatever folder the
-    // program runs in.
-    env.currentFolder = dataFolder();
-    env.seed = options.seed;
-    // No font list is shown here: the lists stay empty, fonts come with the
-    // texts as typed.
-    env.fontFamilies = std::vector<std::string>{};
+    // A signal removes the private folder and any output file being written.
+    installExitSignals();
     // Everything the command line loads (design file, pictures, texts)
     // shares one budget.
     RunBudget budget;
-    std::optional<MainWindow> window;
+    SealRun run(options);
     try {
-        window.emplace(env);
-        window->FormCreate();
-        if (options.designGiven) loadDesign(*window, options.designPath);
-        checkLengths(options, options.areaMm.value_or(window->design.sizeMm));
-        applyOptions(options, *window, services);
+        run.openDesign(options);
     } catch (const UsageError& e) {
         return usageError(e.what());
     } catch (const std::exception& e) {
         return failure(e.what());
     }
+    MainWindow& window = run.window();
 
     if (!options.saveDesignPath.empty()) {
         try {
-            saveParameterFile(options.saveDesignPath, window->parameterTarget());
+            saveParameterFile(options.saveDesignPath, window.parameterTarget());
         } catch (const IoError& e) {
             return failure(e.describe());
         }
         if (options.outputPath.empty()) return 0;
     }
 
-    if (!outlineReady(window->design)) return failure("Установите форму!");
+    if (!outlineReady(window.design)) return failure("Установите форму!");
     if (!options.quiet) {
-        for (const std::string& warning : designWarnings(*window))
+        for (const std::string& warning : designWarnings(window))
             std::fprintf(stderr, "%s: warning: %s\n", kProgram, warning.c_str());
     }
-    if (options.stamp.wanted()) return stampOnto(options, *window);
+    if (options.stamp.wanted()) return stampOnto(options, window);
 
     std::optional<ProgressBar> bar;
     if (!options.quiet && isatty(STDERR_FILENO)) {
         bar.emplace(stderr);
-        window->StatusBar1.addObserver([&] { bar->show(window->StatusBar1.text()); });
+        window.StatusBar1.addObserver([&] { bar->show(window.StatusBar1.text()); });
     }
-
     try {
-        const double area = window->design.sizeMm;
-        if (isVector(options.format) || options.smooth || options.plate) {
-            const RecordingSurface recording = recordSeal(*window);
-            const VectorPage page = finishedPage(recording, options, area);
-            const InkRegion ink = sealInk(page, options);
-            const InkStyle style = inkStyleOf(options);
-            if (bar) bar->finish();
-            if (options.format == OutputFormat::Svg) {
-                writeSvgFile(ink, style, options.outputPath);
-            } else if (options.format == OutputFormat::Pdf) {
-                writePdfFile(ink, style, options.outputPath);
-            } else {
-                SmoothRaster smooth = renderSmooth(ink, style, paperLeftOut(options));
-                if (options.plate && !options.smooth) onlyFullPixels(smooth);
-                writeRasterFile(options, smooth.color, smooth.alpha,
-                                pixelsPerMetre(smooth.color.width(), area));
-            }
-        } else {
-            createRaster(*window, services);
-            applyFinishing(options, *window, services);
-            if (bar) bar->finish();
-            const Bitmap& raster = window->rasterPage.raster();
-            std::vector<std::uint8_t> alpha;
-            if (paperLeftOut(options))
-                alpha = paperTransparency(raster, options.opacity.value_or(1));
-            writeRasterFile(options, raster, alpha, pixelsPerMetre(raster.width(), area));
-        }
+        writeSeal(options, run, bar ? &*bar : nullptr);
     } catch (const UsageError& e) {
         if (bar) bar->finish();
         return failure(e.what());

@@ -81,6 +81,26 @@ FinishStep fill(const std::string& value) {
     return step;
 }
 
+// "A-B" or "N": rows counted from 1.
+void parseRowSpan(const std::string& value, MergeOption& merge) {
+    const auto ends = split(value, '-');
+    const auto row = [&](const std::string& text) {
+        const int n = parseInt(text, "--rows");
+        if (n < 1) throw UsageError("--rows counts rows from 1 (got '" + value + "')");
+        return static_cast<std::size_t>(n);
+    };
+    if (ends.size() == 1) {
+        merge.firstRow = merge.lastRow = row(ends[0]);
+    } else if (ends.size() == 2) {
+        merge.firstRow = row(ends[0]);
+        merge.lastRow = row(ends[1]);
+    } else {
+        throw UsageError("--rows expects A-B or N (got '" + value + "')");
+    }
+    if (*merge.lastRow < *merge.firstRow)
+        throw UsageError("--rows " + value + ": the last row comes before the first");
+}
+
 std::string fontName(const std::string& value, const std::string& what) {
     if (value.empty()) throw UsageError(what + " needs a font name");
     return value;
@@ -371,6 +391,33 @@ std::vector<OptionGroup> buildTable() {
                     }),
          }});
     t.push_back(
+        {"Many seals from a table:",
+         {
+             option("--merge", "TABLE.csv",
+                    "one seal per row of a CSV table (UTF-8, a first row of column names, "
+                    "fields in double quotes where they hold commas, quotes or line breaks; "
+                    "semicolons instead of commas are recognised): each {column} in the "
+                    "design's texts and in -o's name is filled with the row's field, e.g. -o "
+                    "'out/{INN}.png'. A row that fails is reported with its number and the "
+                    "others go on; the exit status is then 1",
+                    [](Options& o, const std::string& v, const Range&) {
+                        o.merge.tablePath = fileName(v, "--merge");
+                    }),
+             option(
+                 "--rows", "A-B|N",
+                 "only rows A to B of the table (counted from 1 below the column names), "
+                 "to spread a large table over several runs or machines",
+                 [](Options& o, const std::string& v, const Range&) { parseRowSpan(v, o.merge); }),
+             option("-j,--jobs", "N",
+                    "draw N rows at the same time in worker processes, 1.." +
+                        std::to_string(kMaxJobs) + " (1)",
+                    [](Options& o, const std::string& v, const Range&) {
+                        o.merge.jobs = parseInt(v, "--jobs");
+                        if (o.merge.jobs < 1 || o.merge.jobs > kMaxJobs)
+                            throw UsageError("--jobs must be 1 to " + std::to_string(kMaxJobs));
+                    }),
+         }});
+    t.push_back(
         {"Settings of the finishing tools (wherever they stand):",
          {
              ranged("--lines", "N", "lines per blur or gap run, {range} ({initial})",
@@ -445,6 +492,7 @@ std::string usageText(const OptionRanges& ranges) {
         "Usage: velund-render [DESIGN] -o OUT.png|.bmp|.jpg|.svg|.pdf [options]\n"
         "       velund-render [DESIGN] --save-design FILE.q80 [options]\n"
         "       velund-render [DESIGN] --stamp-onto IN --page N|N-M|all --at X,Y -o OUT\n"
+        "       velund-render [DESIGN] --merge TABLE.csv -o 'out/{column}.png' [-j N]\n"
         "\n"
         "Renders a seal at full resolution: the start-up design, or DESIGN (a .q80\n"
         "parameter file), changed by the options below. Only the options given\n"

@@ -8,6 +8,7 @@
 
 #include "cli/option_table.h"
 #include "cli/option_values.h"
+#include "cli/placeholders.h"
 #include "platform/system/ascii.h"
 #include "stamp/placement.h"
 #include "stamp/stamp_error.h"
@@ -118,6 +119,25 @@ void checkStamp(Options& o) {
     }
 }
 
+// A batch (--merge) draws pictures from one design: not with stamping or
+// only saving a design, and each row needs a name of its own.
+void checkMerge(const Options& o) {
+    const MergeOption& m = o.merge;
+    if (!m.wanted()) {
+        if (m.firstRow) throw UsageError("--rows needs --merge TABLE.csv");
+        if (m.jobs != 1) throw UsageError("--jobs needs --merge TABLE.csv");
+        return;
+    }
+    if (o.stamp.wanted()) throw UsageError("--merge and --stamp-onto cannot be combined");
+    if (!o.saveDesignPath.empty()) throw UsageError("--merge and --save-design cannot be combined");
+    if (o.outputPath.empty())
+        throw UsageError("--merge needs -o with a {column} in the name, e.g. -o 'out/{INN}.png'");
+    if (placeholderNames(o.outputPath).empty())
+        throw UsageError(
+            "with --merge, -o needs a {column} in the name so that every row "
+            "gets a file of its own (e.g. -o 'out/{INN}.png')");
+}
+
 // The option parser's view of the table: every entry with the parser's
 // option it became.
 struct ParsedOption {
@@ -213,6 +233,7 @@ Options parseOptions(const std::vector<std::string>& args, const OptionRanges& r
     if (o.text.noPicture && (!o.text.pictures.empty() || o.text.firstPictureSize))
         throw UsageError("--no-picture excludes --picture and --picture-size");
     checkStamp(o);
+    checkMerge(o);
     if (o.sizePx && o.dpi)
         throw UsageError("give the raster's size either with --size or with --dpi");
     if (o.outputPath.empty() && !o.saveDesignPath.empty()) {

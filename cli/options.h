@@ -101,6 +101,18 @@ struct StampOption {
     bool wanted() const { return !documentPath.empty(); }
 };
 
+// Many seals from a table (--merge): one per row of a CSV file.
+struct MergeOption {
+    std::string tablePath;  // empty: one seal, no table
+    // --rows A-B: rows A to B (counted from 1 below the header), both
+    // included; B may lie past the table's end.
+    std::optional<std::size_t> firstRow, lastRow;
+    int jobs = 1;  // -j: worker processes drawing rows at the same time
+    bool wanted() const { return !tablePath.empty(); }
+};
+
+inline constexpr int kMaxJobs = 64;
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -146,6 +158,7 @@ struct Options {
     bool ghosted = false;                    // rotations leave ghosts along the turn
 
     StampOption stamp;
+    MergeOption merge;
     // The ink's opacity, kMinInkOpacity..1: a stamped seal's, a PNG's ink
     // alpha (the paper left out), SVG fill-opacity, PDF fill alpha.
     std::optional<double> opacity;
