@@ -1,6 +1,5 @@
 // Stamping benchmarks: the seal on every page of a 200-page PDF (the
-// two-page contract of the test documents repeated, or plain text pages
-// where those documents are missing).
+// two-page contract of the test documents repeated).
 //  - in process: reading, stamping all 200 pages and writing the file, with
 //    the README's seal recorded once beforehand;
 //  - the whole velund-render process doing the same from the command line,
@@ -37,27 +36,10 @@ std::filesystem::path bigPdf(const TempFolder& folder) {
     QPDFPageDocumentHelper pages(out);
     const std::filesystem::path docs = test::documentsFolder();
     QPDF contract;
-    if (!docs.empty()) {
-        contract.processFile((docs / "contract.pdf").c_str());
-        const auto source = QPDFPageDocumentHelper(contract).getAllPages();
-        for (int i = 0; i < kPages; ++i)
-            pages.addPage(source[static_cast<std::size_t>(i) % source.size()], false);
-    } else {
-        QPDFObjectHandle font = out.makeIndirectObject(
-            QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
-        for (int i = 0; i < kPages; ++i) {
-            std::string text = "BT /F1 11 Tf 72 780 Td 14 TL\n";
-            for (int line = 0; line < 50; ++line)
-                text += "(Page " + std::to_string(i + 1) + ", line " + std::to_string(line) +
-                        ": the quick brown fox jumps over the lazy dog) '\n";
-            text += "ET\n";
-            QPDFObjectHandle page = out.makeIndirectObject(QPDFObjectHandle::parse(
-                "<< /Type /Page /MediaBox [0 0 595 842] /Resources << /Font << >> >> >>"));
-            page.getKey("/Resources").getKey("/Font").replaceKey("/F1", font);
-            page.replaceKey("/Contents", out.newStream(text));
-            pages.addPage(QPDFPageObjectHelper(page), false);
-        }
-    }
+    contract.processFile((docs / "contract.pdf").c_str());
+    const auto source = QPDFPageDocumentHelper(contract).getAllPages();
+    for (int i = 0; i < kPages; ++i)
+        pages.addPage(source[static_cast<std::size_t>(i) % source.size()], false);
     QPDFWriter writer(out, path.c_str());
     writer.write();
     return path;

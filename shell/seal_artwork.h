@@ -4,10 +4,12 @@
 //   SealArtwork art = sealArtwork(recording, page);  // a finished vector page
 //
 // The seal is recorded as paths on the grid of the size box, as the vector
-// outputs record it, and laid on the drawing area's square: the artwork's
-// box is the drawing area. The PDF content is the page the PDF writer makes
-// of its ink region; the coverage is that ink region's exact area coverage
-// on the asked grid, paper left out.
+// outputs record it, and laid on the drawing area's square. The artwork's
+// box is the bounds of the ink (the drawing area when there is none), so a
+// seal is placed, grabbed and kept on the page by its ink. The PDF content is
+// the ink the PDF writer makes of its ink region, moved to the box; the
+// coverage is that ink region's exact area coverage on the asked grid, paper
+// left out.
 #pragma once
 
 #include <memory>

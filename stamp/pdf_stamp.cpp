@@ -189,7 +189,10 @@ std::vector<std::uint8_t> stampPdf(const std::string& document, const std::strin
     formDict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
     formDict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
     formDict.replaceKey("/BBox", QPDFObjectHandle::parse(bbox));
-    formDict.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
+    formDict.replaceKey("/Resources",
+                        seal.pdfResources.empty()
+                            ? QPDFObjectHandle::newDictionary()
+                            : QPDFObjectHandle::parse("<< " + seal.pdfResources + " >>"));
     // An isolated group: the seal is composed on its own, then laid on the
     // page as one piece.
     formDict.replaceKey("/Group",

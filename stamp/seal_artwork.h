@@ -3,7 +3,9 @@
 //
 //  - `pdfContent`: a PDF content stream that paints the seal's ink inside its
 //    box of widthMm × heightMm, in points (72 per inch), origin at the box's
-//    bottom-left corner, y upward. It uses no named resources.
+//    bottom-left corner, y upward. `pdfResources` holds the entries of the
+//    resource dictionary it names ("/ExtGState << ... >>"), empty when it
+//    names none.
 //  - `rasterize`: the same ink on a pixel grid, for scanned pages. It gets a
 //    map from the box in millimetres (origin at the top-left corner, y
 //    downward) to the grid's pixels, and the grid's size; it returns the ink
@@ -31,6 +33,7 @@ struct InkRaster {
 
 struct SealArtwork {
     std::string pdfContent;
+    std::string pdfResources;
     double widthMm = 0, heightMm = 0;
     std::function<InkRaster(const Affine& boxMmToPixels, int width, int height)> rasterize;
 };

@@ -50,7 +50,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 class StampedSeal : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StampedSeal, InkCentredAtItsOwnWidth) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     if (!test::haveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm missing (scripts/install-deps)";
     const Case& c = GetParam();
     TempFolder folder;
@@ -115,7 +115,7 @@ TEST(StampOptions, BadCombinationsAreUsageErrors) {
         {"--stamp-onto", "a.pdf", "--at", "1,2", "--blur", "top", "-o", "b.pdf"},
         {"--stamp-onto", "a.pdf", "--at", "1,2", "--smooth", "-o", "b.pdf"},
         {"--stamp-onto", "a.pdf", "--at", "1,2", "--rotate", "5", "--ghosted", "-o", "b.pdf"},
-        {"--at", "1,2", "-o", "b.png"},  // without a document
+        {"--at", "1,2", "-o", "b.png"},       // without a document
         {"--opacity", "0.5", "-o", "b.jpg"},  // without a document: a JPEG has no alpha
         {"--allow-breaking-signatures", "-o", "b.pdf"},
     };

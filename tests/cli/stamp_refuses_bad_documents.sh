@@ -3,27 +3,22 @@
 # gives exit status 2 and one line on stderr, writes no output file and
 # leaves its input byte for byte as it was. A good document is stamped and
 # passes qpdf --check with its pages and text kept.
-#   stamp_refuses_bad_documents.sh PROGRAM SOURCE_DIR
+# The documents are made by MAKE_DOCUMENTS (make-test-documents), or taken
+# from the folder VELUND_DOCUMENTS names.
+#   stamp_refuses_bad_documents.sh PROGRAM MAKE_DOCUMENTS
 set -u
 program=$1
-source_dir=$2
-
-docs=${VELUND_DOCUMENTS:-}
-if [[ -z $docs ]]; then
-  dir=$source_dir
-  while [[ $dir != / ]]; do
-    if [[ -d $dir/shared/fixtures/documents ]]; then docs=$dir/shared/fixtures/documents; break; fi
-    dir=$(dirname "$dir")
-  done
-fi
-if [[ -z $docs || ! -d $docs ]]; then
-  echo "MISSING test documents: no shared/fixtures/documents above $source_dir (set VELUND_DOCUMENTS)"
-  exit 77
-fi
+make_documents=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+docs=${VELUND_DOCUMENTS:-}
+if [[ -z $docs ]]; then
+  docs=$work/made
+  "$make_documents" "$docs" || { echo "cannot make the test documents"; exit 1; }
+fi
 cp "$docs"/*.pdf "$docs"/*.png "$work"/
+rm -rf "$work/made"
 printf 'Dear sir,\nthis is not a PDF.\n' > "$work/letter.pdf"
 chmod u+w "$work"/*
 failures=0

@@ -44,7 +44,7 @@ struct StampDialogFixture : GuiFixture {
 };
 
 TEST_F(StampDialogFixture, SealDraggedOntoPageTwoIsSavedThere) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     if (!velund::test::haveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm missing";
     const auto in = docs / "contract.pdf";
     StampDialog* dialog = open(in);
@@ -95,7 +95,7 @@ TEST_F(StampDialogFixture, SealDraggedOntoPageTwoIsSavedThere) {
 }
 
 TEST_F(StampDialogFixture, DocumentsThatCannotBeStampedGiveAMessageBox) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     for (const char* name : {"damaged.pdf", "encrypted.pdf"}) {
         messages().clear();
         EXPECT_EQ(open(docs / name), nullptr) << name;

@@ -12,7 +12,7 @@ namespace velund {
 namespace {
 
 TEST(StampSession, PagesAsShownAndTheCentreKeptOnThePage) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     StampSession s;
     s.placement = Placement{150, 250, 0, 1};
     s.open(docs / "rotated-page2.pdf");
@@ -50,7 +50,7 @@ TEST(StampSession, PagesAsShownAndTheCentreKeptOnThePage) {
 }
 
 TEST(StampSession, ScansAtTheirResolutionOrTheFallback) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     StampSession s;
     s.open(docs / "scan-150dpi.png");
     EXPECT_FALSE(s.fallbackDpi());
@@ -62,7 +62,7 @@ TEST(StampSession, ScansAtTheirResolutionOrTheFallback) {
 }
 
 TEST(StampSession, AFailedOpenKeepsTheDocumentBefore) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     StampSession s;
     s.open(docs / "contract.pdf");
     for (const char* bad : {"damaged.pdf", "encrypted.pdf", "README.md", "missing.pdf"})

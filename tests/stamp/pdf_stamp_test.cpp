@@ -49,7 +49,7 @@ class PdfPlacement : public ::testing::TestWithParam<PlacementCase> {
 };
 
 TEST_P(PdfPlacement, InkLandsAtThePositionAtTrueSize) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     if (!haveTools()) GTEST_SKIP() << "qpdf or poppler-utils missing (scripts/install-deps)";
     const PlacementCase& c = GetParam();
     const auto in = docs / c.document;
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A seal across the left edge: the part on the page is drawn and the
 // position is kept (the half on the page ends at x + 20 mm).
 TEST(PdfStamp, SealAcrossAnEdgeKeepsItsPosition) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     if (!haveTools()) GTEST_SKIP() << "qpdf or poppler-utils missing";
     TempFolder folder;
     const auto out = folder.file("edge.pdf");
@@ -125,7 +125,7 @@ TEST(PdfStamp, SealAcrossAnEdgeKeepsItsPosition) {
 }
 
 TEST(PdfStamp, EveryPageOfASpanAndOneSharedSeal) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     if (!haveTools()) GTEST_SKIP() << "qpdf or poppler-utils missing";
     TempFolder folder;
     const auto out = folder.file("all.pdf");
@@ -148,7 +148,7 @@ TEST(PdfStamp, EveryPageOfASpanAndOneSharedSeal) {
 // Half-opaque ink: the ExtGState says 0.5, and the text under the seal still
 // shows: inside the seal there are pixels darker than the ink alone.
 TEST(PdfStamp, HalfOpaqueInkLetsTheTextShow) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     if (!haveTools()) GTEST_SKIP() << "qpdf or poppler-utils missing";
     TempFolder folder;
     const auto out = folder.file("half.pdf");
@@ -177,6 +177,31 @@ TEST(PdfStamp, HalfOpaqueInkLetsTheTextShow) {
     EXPECT_GT(darker, 100) << "text under the seal";
 }
 
+// Content that names resources of its own (an ExtGState here) gets them in
+// its form: the stamped file is sound and draws the seal with them.
+TEST(PdfStamp, TheSealsOwnResourcesGoWithIt) {
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
+    if (!haveTools()) GTEST_SKIP() << "qpdf or poppler-utils missing";
+    TempFolder folder;
+    const auto out = folder.file("resources.pdf");
+    SealArtwork seal = test::rectangleSeal(40, 20, rgb(0, 0, 255));
+    seal.pdfContent = "/SealAlpha gs\n" + seal.pdfContent;
+    seal.pdfResources = "/ExtGState << /SealAlpha << /Type /ExtGState /ca 0.25 >> >>";
+    stampDocument(docs / "contract.pdf", out, seal, PageSpan{1, 1}, Placement{100, 100, 0, 1});
+    int status = -1;
+    run("qpdf --check " + quoted(out) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    const Bitmap blank = renderPage(docs / "contract.pdf", 1, kDpi, folder.path());
+    const Bitmap b = renderPage(out, 1, kDpi, folder.path());
+    // A quarter of pure blue over white paper: (191, 191, 255).
+    long quarter = 0;
+    for (int y = static_cast<int>(92 / kMmPerPx); y < static_cast<int>(108 / kMmPerPx); ++y)
+        for (int x = static_cast<int>(82 / kMmPerPx); x < static_cast<int>(118 / kMmPerPx); ++x)
+            quarter += blank.pixel(x, y) == kWhite && std::abs(redOf(b.pixel(x, y)) - 191) < 8 &&
+                       blueOf(b.pixel(x, y)) > 245;
+    EXPECT_GT(quarter, 1000);
+}
+
 struct BadCase {
     std::string name;
     std::string document;  // in the documents folder; "" for a file of `content`
@@ -194,7 +219,7 @@ void PrintTo(const BadCase& c, std::ostream* os) {
 class PdfRefusal : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(PdfRefusal, ChangesNothingAndSaysWhy) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     const BadCase& c = GetParam();
     TempFolder folder;
     std::filesystem::path in;
@@ -254,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(PdfStamp, SignedDocumentStampedWhenTheUserAccepts) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     TempFolder folder;
     const auto out = folder.file("signed-stamped.pdf");
     StampOptions options;
@@ -265,7 +290,7 @@ TEST(PdfStamp, SignedDocumentStampedWhenTheUserAccepts) {
 }
 
 TEST(PdfStamp, OutputOfAnotherKindIsRefused) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     TempFolder folder;
     EXPECT_THROW(
         stampDocument(docs / "contract.pdf", folder.file("out.png"), test::rectangleSeal(40, 40, 0),

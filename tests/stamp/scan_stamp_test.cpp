@@ -39,7 +39,7 @@ bool inked(Color before, Color after) {
 }
 
 TEST_P(ScanPlacement, InkAtThePositionAtThePagesResolution) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     const ScanCase& c = GetParam();
     const auto in = docs / c.document;
     const auto out = folder.file(c.output);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 // edges are smooth (partly covered pixels between page and ink); half
 // opacity over white gives half the ink.
 TEST(ScanStamp, OnlyTheSealsBoxChangesWithSmoothEdgesAndOpacity) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     TempFolder folder;
     const auto out = folder.file("half.png");
     stampDocument(docs / "scan-150dpi.png", out, test::rectangleSeal(40, 40, rgb(0, 0, 255)),
@@ -118,7 +118,7 @@ TEST(ScanStamp, OnlyTheSealsBoxChangesWithSmoothEdgesAndOpacity) {
 }
 
 TEST(ScanStamp, RefusesWhatCannotBeStamped) {
-    VELUND_NEED_DOCUMENTS(docs);
+    const std::filesystem::path docs = ::velund::test::documentsFolder();
     struct Case {
         const char* name;
         std::string document;

@@ -1,9 +1,10 @@
-// The real documents the stamping tests put seals on, and the independent
-// tools that check the results (qpdf, pdftoppm, pdftotext from poppler-utils).
+// The documents the stamping tests put seals on, and the independent tools
+// that check the results (qpdf, pdftoppm, pdftotext from poppler-utils).
 //
-// The documents live beside the source tree, in shared/fixtures/documents of
-// the source folder's parent (or of a folder above it, for a work tree kept
-// one level deeper); VELUND_DOCUMENTS names another place.
+// The tests make their documents themselves (test_documents.h), once per
+// test program; VELUND_DOCUMENTS names a folder of real documents under the
+// same names to use instead (the build runs the tests on them as well when it
+// finds them, see tests/CMakeLists.txt).
 #pragma once
 
 #include <cmath>
@@ -15,28 +16,19 @@
 
 #include "platform/pixels/bitmap.h"
 #include "platform/pixels/path.h"
+#include "platform/system/temp_folder.h"
 #include "stamp/seal_artwork.h"
+#include "tests/support/test_documents.h"
 
 namespace velund::test {
 
 inline std::filesystem::path documentsFolder() {
     if (const char* env = std::getenv("VELUND_DOCUMENTS"); env && *env) return env;
-    for (std::filesystem::path p = VELUND_SOURCE_DIR; !p.empty(); p = p.parent_path()) {
-        const auto candidate = p / "shared" / "fixtures" / "documents";
-        if (std::filesystem::is_directory(candidate)) return candidate;
-        if (p == p.parent_path()) break;
-    }
-    return {};
+    static const TempFolder made;
+    static const bool written = (makeTestDocuments(made.path()), true);
+    (void)written;
+    return made.path();
 }
-
-// Skips the test (the file includes gtest itself), saying where the documents were looked for.
-#define VELUND_NEED_DOCUMENTS(folder)                                                          \
-    const std::filesystem::path folder = ::velund::test::documentsFolder();                    \
-    if (folder.empty()) {                                                                      \
-        GTEST_SKIP()                                                                           \
-            << "MISSING test documents: no shared/fixtures/documents above " VELUND_SOURCE_DIR \
-               " (set VELUND_DOCUMENTS to their folder)";                                      \
-    }
 
 inline bool haveTool(const std::string& name) {
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
