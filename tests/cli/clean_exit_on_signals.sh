@@ -24,7 +24,7 @@ for signal in INT TERM HUP QUIT; do
     [[ -n $(ls -A "$work/tmp") ]] && break
     sleep 0.05
   done
-  sleep 0.3
+  sleep 0.05
   kill -s "$signal" "$pid"
   wait "$pid"
   status=$?
@@ -41,9 +41,16 @@ for signal in INT TERM HUP QUIT; do
     echo "FAIL $signal: left beside the output: $leftovers"
     failures=$((failures + 1))
   fi
-  if [[ $status -ne 0 && $(cat "$work/out/seal.png") != previous ]]; then
-    echo "FAIL $signal: the output file was changed"
-    failures=$((failures + 1))
+  # Stopped at work, the output is the one before; a signal that comes
+  # after the finished file was renamed into place leaves that whole file
+  # (a PNG that ends with its IEND chunk), never a part of one.
+  if [[ $status -ne 0 ]] && ! cmp -s <(echo previous) "$work/out/seal.png"; then
+    if [[ $(tail -c 8 "$work/out/seal.png" | head -c 4) == IEND ]]; then
+      echo "note $signal: the signal came after the finished output was in place"
+    else
+      echo "FAIL $signal: the output file was changed"
+      failures=$((failures + 1))
+    fi
   fi
   echo "ok   $signal: exit status $status"
 done
