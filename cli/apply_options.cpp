@@ -138,6 +138,14 @@ void showCenterPicture(CenterPage& page, int n) {
         page.UpDown32.click(page.shownPicture() < n ? UpDownButton::Down : UpDownButton::Up);
 }
 
+// The row switcher's arrows up to row n (its position 50 is row 1, the
+// lower arrow goes to the next row).
+void showRow(RowParametersPage& page, int n) {
+    for (int guard = 0; guard < kRowCount && 51 - page.UpDown21.position() != n; ++guard)
+        page.UpDown21.click(51 - page.UpDown21.position() < n ? UpDownButton::Down
+                                                              : UpDownButton::Up);
+}
+
 void requireWithin(long long value, long long min, long long max, const std::string& option,
                    const std::string& unit) {
     if (value < min || value > max)
@@ -191,6 +199,21 @@ void applyOptions(const Options& o, MainWindow& w, CliServices& services) {
     if (t.noAutoDistribution) {
         actAsUser(services, "--no-auto-distribution",
                   [&] { rowParameters.CheckBox4.setChecked(false); });
+    }
+
+    // Underlines of pictures: the row chosen with the row switcher, then its
+    // underline set in its boxes.
+    for (const UnderlinePicturesOption& u : t.underlinePictures) {
+        actAsUser(services, "--underline-pictures", [&] {
+            showRow(rowParameters, u.row);
+            rowParameters.CheckBox6.setChecked(true);
+            rowParameters.LabeledEdit7.setText(std::to_string(u.band.count));
+            rowParameters.LabeledEdit5.setText(number(u.band.thicknessMm));
+            if (!u.band.bmpPath.empty()) {
+                services.files.answers.push_back(u.band.bmpPath);
+                rowParameters.SpeedButton14.click();
+            }
+        });
     }
 
     // Centre pictures: each shown with the switcher, loaded through the open

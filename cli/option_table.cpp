@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/option_values.h"
+#include "model/seal_design.h"
 #include "platform/system/version.h"
 #include "stamp/placement.h"
 #include "stamp/stamp_error.h"
@@ -41,9 +42,11 @@ FrameLinesOption frameLines(const std::string& value) {
     return f;
 }
 
-FramePicturesOption framePictures(const std::string& value) {
+// COUNT,THICKNESS[,BMP] of a band of pictures, for `option`.
+FramePicturesOption framePictures(const std::string& value,
+                                  const std::string& option = "--frame-pictures") {
     const auto parts = split(value, ',');
-    if (parts.size() < 2) throw UsageError("--frame-pictures expects COUNT,THICKNESS[,BMP]");
+    if (parts.size() < 2) throw UsageError(option + " expects COUNT,THICKNESS[,BMP]");
     FramePicturesOption f;
     f.count = parseInt(parts[0], "picture count");
     if (f.count < 1) throw UsageError("picture count must be at least 1");
@@ -51,9 +54,21 @@ FramePicturesOption framePictures(const std::string& value) {
         nonNegative(parseNumber(parts[1], "picture band thickness"), "picture band thickness");
     // The path may itself contain commas.
     if (parts.size() > 2)
-        f.bmpPath =
-            fileName(value.substr(parts[0].size() + parts[1].size() + 2), "--frame-pictures");
+        f.bmpPath = fileName(value.substr(parts[0].size() + parts[1].size() + 2), option);
     return f;
+}
+
+UnderlinePicturesOption underlinePictures(const std::string& value) {
+    const auto parts = split(value, ',');
+    if (parts.size() < 3)
+        throw UsageError("--underline-pictures expects ROW,COUNT,THICKNESS[,BMP]");
+    UnderlinePicturesOption u;
+    u.row = parseInt(parts[0], "underline row");
+    if (u.row < 1 || u.row > kRowCount)
+        throw UsageError("underline row must be 1 to " + std::to_string(kRowCount));
+    // The rest is the band, as --frame-pictures writes it.
+    u.band = framePictures(value.substr(parts[0].size() + 1), "--underline-pictures");
+    return u;
 }
 
 unsigned long long seed(const std::string& v) {
@@ -257,6 +272,12 @@ std::vector<OptionGroup> buildTable() {
              option("--no-auto-distribution", "", "keep natural spacing instead of filling the row",
                     [](Options& o, const std::string&, const Range&) {
                         o.text.noAutoDistribution = true;
+                    }),
+             option("--underline-pictures", "ROW,COUNT,THICKNESS[,BMP]",
+                    "underline edge row ROW (from 1) with a band of COUNT pictures (the built-in "
+                    "triangle, or the black pixels of BMP); repeat for more rows",
+                    [](Options& o, const std::string& v, const Range&) {
+                        o.text.underlinePictures.push_back(underlinePictures(v));
                     }),
          }});
     t.push_back(

@@ -329,6 +329,8 @@ void checkLengths(const Options& o, int areaMm) {
         check(o.frameLines->line2Mm, "--frame line 2");
     }
     if (o.framePictures) check(o.framePictures->thicknessMm, "--frame-pictures thickness");
+    for (const UnderlinePicturesOption& u : o.text.underlinePictures)
+        check(u.band.thicknessMm, "--underline-pictures thickness");
     for (const PictureOption& p : o.text.pictures) {
         check(p.offsetXMm, "--picture offset x");
         check(p.offsetYMm, "--picture offset y");

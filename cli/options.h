@@ -42,6 +42,12 @@ struct FramePicturesOption {
     std::string bmpPath;  // empty: the built-in picture
 };
 
+// An edge row's underline made of pictures (the row counted from 1).
+struct UnderlinePicturesOption {
+    int row = 1;
+    FramePicturesOption band;
+};
+
 // A centre picture: a picture file, its size in per cent and its offset.
 struct PictureOption {
     std::string path;
@@ -61,6 +67,7 @@ struct TextOptions {
     std::optional<double> mmPerPt, centerMmPerPt;
     bool splitSides = false;
     bool noAutoDistribution = false;
+    std::vector<UnderlinePicturesOption> underlinePictures;  // in the order given
     std::vector<PictureOption> pictures;            // at most five; the first replaces the emblem
     std::optional<PictureOption> firstPictureSize;  // size and offset of picture 1 (no path)
     bool noPicture = false;

@@ -109,6 +109,32 @@ TEST_F(CliWindow, FramePictureFromAFileBecomesAnInkMask) {
     EXPECT_EQ(d.framePicture.pixel(2, 0), kBlack);
 }
 
+// Each underline goes to its own row, through the row switcher and the
+// row's boxes; the rows not named keep theirs.
+TEST_F(CliWindow, UnderlinesOfPicturesGoToTheirRows) {
+    const auto path = folder.file("underline.bmp");
+    Bitmap picture(4, 2, PixelFormat::Rgb32);
+    picture.setPixel(1, 1, kBlack);
+    writeBmpFile(path, picture, BmpDepth::Bits24);
+    apply({"--upper", "A", "--upper", "B", "--underline-pictures", "2,24,1.8",
+           "--underline-pictures", "3,12,0.5," + path.string()});
+    for (const int row : {1, 4, 50}) {
+        EXPECT_FALSE(d.rows[row].underlineOfPictures) << row;
+        EXPECT_EQ(d.rows[row].underline.thicknessMm, 0) << row;
+        EXPECT_EQ(d.underlineBitmaps[row].width(), 50) << row;
+    }
+    EXPECT_TRUE(d.rows[2].underlineOfPictures);
+    EXPECT_EQ(d.rows[2].underline.count, 24);
+    EXPECT_DOUBLE_EQ(d.rows[2].underline.thicknessMm, 1.8);
+    EXPECT_EQ(d.underlineBitmaps[2].width(), 50);  // the built-in triangle
+    EXPECT_TRUE(d.rows[3].underlineOfPictures);
+    EXPECT_EQ(d.rows[3].underline.count, 12);
+    EXPECT_DOUBLE_EQ(d.rows[3].underline.thicknessMm, 0.5);
+    ASSERT_EQ(d.underlineBitmaps[3].width(), 4);
+    EXPECT_EQ(d.underlineBitmaps[3].pixel(1, 1), kBlack);
+    EXPECT_EQ(d.underlineBitmaps[3].pixel(0, 0), kWhite);
+}
+
 TEST_F(CliWindow, UnreadableFilesAreUsageErrorsAndChangeNothingTheyLoad) {
     const Bitmap framePicture = d.framePicture;
     try {

@@ -37,6 +37,15 @@ TEST(CliOptions, ShapesAndPictures) {
     EXPECT_DOUBLE_EQ(o.shape->radiusMm, 18);
     EXPECT_EQ(o.framePictures->count, 40);
     EXPECT_EQ(o.framePictures->bmpPath, "my,pic.bmp");
+    o = parse({"-o", "a.png", "--underline-pictures", "3,24,1.8", "--underline-pictures",
+               "50,1,0,u,line.bmp"});
+    ASSERT_EQ(o.text.underlinePictures.size(), 2u);
+    EXPECT_EQ(o.text.underlinePictures[0].row, 3);
+    EXPECT_EQ(o.text.underlinePictures[0].band.count, 24);
+    EXPECT_DOUBLE_EQ(o.text.underlinePictures[0].band.thicknessMm, 1.8);
+    EXPECT_EQ(o.text.underlinePictures[0].band.bmpPath, "");
+    EXPECT_EQ(o.text.underlinePictures[1].row, 50);
+    EXPECT_EQ(o.text.underlinePictures[1].band.bmpPath, "u,line.bmp");
     o = parse({"-o", "a.png", "--shape", "polyline:-10,-5;10,-5;0,8;"});
     ASSERT_EQ(o.shape->points.size(), 3u);
     EXPECT_DOUBLE_EQ(o.shape->points[2].y, 8);
@@ -62,6 +71,12 @@ TEST(CliOptions, BadInputIsAUsageError) {
         {"-o", "a.png", "--frame", "1,2"},
         {"-o", "a.png", "--frame", "-1,0,0"},
         {"-o", "a.png", "--frame-pictures", "0,1"},
+        {"-o", "a.png", "--underline-pictures", "1,40"},
+        {"-o", "a.png", "--underline-pictures", "0,40,1"},
+        {"-o", "a.png", "--underline-pictures", "51,40,1"},
+        {"-o", "a.png", "--underline-pictures", "1,0,1"},
+        {"-o", "a.png", "--underline-pictures", "1,40,-1"},
+        {"-o", "a.png", "--underline-pictures", "x,40,1"},
         {"-o", "a.png", "--ink", "red"},
         {"-o", "a.png", "--ink", "1234567"},
         {"-o", "a.png", "--bogus"},
@@ -232,6 +247,10 @@ TEST(CliOptions, LengthsBeyondTenDrawingAreasAreRefused) {
         {{"--frame-pictures", "40,1e9"},
          40,
          "--frame-pictures thickness must be at most 400 mm (10 times the drawing area of 40 "
+         "mm)"},
+        {{"--underline-pictures", "2,40,1e9"},
+         40,
+         "--underline-pictures thickness must be at most 400 mm (10 times the drawing area of 40 "
          "mm)"},
         {{"--picture", "a.bmp,50,50,1e308,0"},
          40,

@@ -129,6 +129,23 @@ TEST_F(SampleDesigns, EachDrawsInsideItsOutlineAndUnlikeTheOthers) {
         }
 }
 
+// The seal with a double frame of pictures has two bands of pictures: the
+// frame's and an edge row's underline, both of some thickness.
+TEST_F(SampleDesigns, ThePictureFrameHasTwoBandsOfPictures) {
+    const std::vector<SampleDesign> samples = readSampleIndex(kSamples);
+    const auto s = std::find_if(samples.begin(), samples.end(),
+                                [](const SampleDesign& x) { return x.name == "picture-frame"; });
+    ASSERT_NE(s, samples.end());
+    DesignFileView view(services.services, s->file);
+    const TSealDesign& d = view.window().design;
+    EXPECT_TRUE(d.frameOfPictures);
+    EXPECT_GT(d.pictureFrame.thicknessMm, 0);
+    int bands = 0;
+    for (int row = 1; row <= kRowCount; ++row)
+        bands += d.rows[row].underlineOfPictures && d.rows[row].underline.thicknessMm > 0;
+    EXPECT_EQ(bands, 1) << "edge rows underlined with pictures";
+}
+
 TEST_F(SampleDesigns, TheInkCheckSeesAGlyphOutsideTheOutline) {
     const SampleDesign s = readSampleIndex(kSamples).front();
     DesignFileView view(services.services, s.file);
