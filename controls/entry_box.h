@@ -8,13 +8,32 @@
 // sample), named by fontName() and empty for the window's font. Numbers are
 // shown and read by the handlers through platform/text/numbers.h, so the
 // decimal separator is the user's.
+//
+// A text its handler refuses (a ConversionError: not a number) does not stay:
+// the box shows its previous text again, the value still in use, and the
+// error reaches the caller as a BoxTextError naming the box. So a box never
+// holds a text that a parameter file could not be read back with.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "controls/value_control.h"
+#include "platform/text/numbers.h"
 
 namespace velund {
+
+// The conversion error of a box's handler, with the box's title ("Толщина
+// линии 1"); what() is the conversion error's own text.
+class BoxTextError : public ConversionError {
+  public:
+    BoxTextError(const ConversionError& error, std::string box)
+        : ConversionError(error), box_(std::move(box)) {}
+    const std::string& box() const { return box_; }
+
+  private:
+    std::string box_;
+};
 
 class EntryBox : public ValueControl<std::string> {
   public:
@@ -23,7 +42,25 @@ class EntryBox : public ValueControl<std::string> {
           label_(std::move(label)) {}
 
     const std::string& text() const { return value(); }
-    bool setText(std::string text) { return set(std::move(text)); }
+    bool setText(std::string text) {
+        std::string before = value();
+        try {
+            return set(std::move(text));
+        } catch (const BoxTextError&) {
+            store(std::move(before));
+            throw;
+        } catch (const ConversionError& e) {
+            store(std::move(before));
+            throw BoxTextError(e, title());
+        }
+    }
+
+    // What messages call the box: the title given, else the label's caption,
+    // else the control's name.
+    const std::string& title() const {
+        return !title_.empty() ? title_ : !label_.empty() ? label_ : name();
+    }
+    void setTitle(std::string title) { title_ = std::move(title); }
 
     // The caption of the box's label ("Ширина листа в см"); empty for a plain box.
     const std::string& label() const { return label_; }
@@ -49,6 +86,7 @@ class EntryBox : public ValueControl<std::string> {
 
   private:
     std::string label_;
+    std::string title_;
     bool readOnly_ = false;
     std::string fontName_;
 };

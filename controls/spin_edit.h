@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "controls/entry_box.h"
 #include "controls/value_control.h"
 
 namespace velund {
@@ -20,7 +21,21 @@ class SpinEdit : public ValueControl<std::string> {
     SpinEdit(std::string name, int min, int max, int value);
 
     const std::string& text() const { return ValueControl::value(); }
-    bool setText(std::string text) { return set(std::move(text)); }
+    // A refused text gives way to the previous one, as in an EntryBox.
+    bool setText(std::string text) {
+        std::string before = text_();
+        try {
+            return set(std::move(text));
+        } catch (const BoxTextError&) {
+            store(std::move(before));
+            throw;
+        } catch (const ConversionError& e) {
+            store(std::move(before));
+            throw BoxTextError(e, title());
+        }
+    }
+    void setTitle(std::string title) { title_ = std::move(title); }
+    const std::string& title() const { return title_.empty() ? name() : title_; }
 
     int value() const;  // throws ConversionError
     bool setValue(int value);
@@ -35,7 +50,9 @@ class SpinEdit : public ValueControl<std::string> {
 
   private:
     int limit(long long value) const;
+    const std::string& text_() const { return ValueControl::value(); }
 
+    std::string title_;
     int min_;
     int max_;
 };

@@ -8,6 +8,7 @@
 #include "edgetext/text_editing.h"
 #include "platform/text/charset.h"
 #include "platform/text/numbers.h"
+#include "platform/type/font_engine.h"
 
 namespace velund {
 
@@ -112,9 +113,18 @@ void RowParametersPage::changel() {
 }
 
 void RowParametersPage::showStar() {
+    // The character and the face the seal draws the star with: the glyph
+    // engine's mapping, so that a pi font's byte shows as its symbol (kind 8
+    // is a six-pointed star, not the letter of its byte).
     const int kind = row().starKind;
-    LabeledEdit8.setFontName(starOf(kind).fontName);
-    LabeledEdit8.setText(utf32ToUtf8(std::u32string(1, starCharacter(kind))));
+    LogFont font;
+    font.faceName = starOf(kind).fontName;
+    font.height = 16;
+    FontEngine& engine = FontEngine::instance();
+    const char32_t typed = starCharacter(kind);
+    const GlyphSource source = engine.glyphSource(font, typed);
+    LabeledEdit8.setFontName(source.family.empty() ? font.faceName : source.family);
+    LabeledEdit8.setText(utf32ToUtf8(std::u32string(1, engine.drawnCodePoint(font, typed))));
 }
 
 void RowParametersPage::showUnderlineColor() {

@@ -7,12 +7,14 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <string_view>
 
 #include "gui/bindings/form_binding.h"
 #include "gui/bindings/notebook_binding.h"
 #include "gui/bindings/status_bar_binding.h"
 #include "gui/commands/designer_commands.h"
 #include "gui/layout/page_layouts.h"
+#include "gui/long_work.h"
 #include "gui/qt_conversions.h"
 #include "gui/samples_dialog.h"
 
@@ -53,42 +55,71 @@ MainFrame::MainFrame(ModelInput& input, DesignerCommands& commands) : input_(inp
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(kStatusHeight);
     statusBar()->addWidget(status, 1);
-    new StatusBarBinding(model.StatusBar1, *status, input_);
+    auto* statusBinding = new StatusBarBinding(model.StatusBar1, *status, input_);
+    longWork_ = new LongWork(input_);
+    longWork_->setParent(this);
+    statusBinding->onProgress = [this] { longWork_->progress(); };
+    input_.onEnded = [this] { longWork_->ended(); };
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     qApp->installEventFilter(this);
     form_ = new FormBinding(model.form, *this, input_);
 }
 
+MainFrame::~MainFrame() {
+    input_.onEnded = {};
+    input_.model().Timer3.removeObserver(timer3Observer_);
+}
+
+QAction* MainFrame::addCommand(QMenu* menu, const MenuCommand& item) {
+    QAction* action = menu->addAction(QString::fromUtf8(item.text));
+    action->setObjectName(item.name);
+    if (!item.keys.isEmpty()) action->setShortcut(item.keys);
+    connect(action, &QAction::triggered, this,
+            [this, command = item.command] { input_.run(command); });
+    return action;
+}
+
 void MainFrame::makeMenu(DesignerCommands& commands) {
     MainWindow& model = input_.model();
-    auto add = [this](QMenu* menu, const char* name, const char* text, QKeySequence keys,
-                      std::function<void()> command) {
-        QAction* action = menu->addAction(QString::fromUtf8(text));
-        action->setObjectName(name);
-        if (!keys.isEmpty()) action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, [this, command] { input_.run(command); });
-        return action;
+    // Texts carry their access keys ("&"); each menu is a list of commands,
+    // so that an item is one more line.
+    fileMenu_ = menuBar()->addMenu(QString::fromUtf8("&Файл"));
+    fileMenu_->setObjectName("fileMenu");
+    const MenuCommand fileItems[] = {
+        {"NewSealItem", "&Создать новую печать", QKeySequence::New,
+         [&model] { model.SpeedButton41Click(); }},
+        {"N3", "&Открыть параметры", QKeySequence::Open, [&model] { model.N3Click(); }},
+        {"N1", "Сохранить &параметры", QKeySequence::Save, [&model] { model.N1Click(); }},
+        {"SaveAsItem", "Сохранить &как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         [&model] { model.SaveAsClick(); }},
+        {"N2", "Сохранить р&исунок печати", {}, [&commands] { commands.N2Click(); }},
+        {"PrintItem", "&Распечатать", QKeySequence::Print, [&commands] { commands.print(); }},
+        {"StampItem", "Поставить печать на &документ…", {},
+         [&commands] { commands.stampOntoDocument(); }},
     };
-    QMenu* file = menuBar()->addMenu("Файл");
-    file->setObjectName("fileMenu");
-    add(file, "NewSealItem", "Создать новую печать", QKeySequence::New,
-        [&model] { model.SpeedButton41Click(); });
-    add(file, "N1", "Сохранить параметры", QKeySequence::Save, [&model] { model.N1Click(); });
-    add(file, "N3", "Открыть параметры", QKeySequence::Open, [&model] { model.N3Click(); });
-    QAction* samples = file->addAction("Образцы…");
-    samples->setObjectName("SamplesItem");
-    connect(samples, &QAction::triggered, this, [this] { chooseSample(input_, this); });
-    add(file, "N2", "Сохранить рисунок печати", {}, [&commands] { commands.N2Click(); });
-    add(file, "PrintItem", "Распечатать", QKeySequence::Print, [&commands] { commands.print(); });
-    add(file, "StampItem", "Поставить печать на документ…", {},
-        [&commands] { commands.stampOntoDocument(); });
-    file->addSeparator();
-    add(file, "N6", "Выход", {}, [&model] { model.N6Click(); });
-    QMenu* help = menuBar()->addMenu("Помощь");
+    for (const MenuCommand& item : fileItems) {
+        addCommand(fileMenu_, item);
+        if (std::string_view(item.name) == "N3") {
+            QAction* samples = fileMenu_->addAction(QString::fromUtf8("О&бразцы…"));
+            samples->setObjectName("SamplesItem");
+            connect(samples, &QAction::triggered, this, [this] { chooseSample(input_, this); });
+        }
+    }
+    fileMenu_->addSeparator();
+    addCommand(fileMenu_,
+               {"N6", "&Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), [&model] { model.N6Click(); }});
+
+    QMenu* help = menuBar()->addMenu(QString::fromUtf8("&Помощь"));
     help->setObjectName("helpMenu");
-    add(help, "N9", "Документация", QKeySequence(Qt::Key_F1), [&model] { model.N9Click(); });
-    add(help, "N10", "О программе", {}, [&model] { model.N10Click(); });
+    help_ = addCommand(
+        help, {"N9", "&Документация", QKeySequence(Qt::Key_F1), [&model] { model.N9Click(); }});
+    addCommand(help, {"N10", "&О программе", {}, [&model] { model.N10Click(); }});
+    // While a demonstration is recorded or played, F1 is the recorder's key
+    // (a pause); the guide stays on the menu item.
+    timer3Observer_ = model.Timer3.addObserver([this, &model] {
+        help_->setShortcut(model.Timer3.enabled() ? QKeySequence() : QKeySequence(Qt::Key_F1));
+    });
 }
 
 void MainFrame::makePopupMenu() {
@@ -114,7 +145,17 @@ void MainFrame::makePopupMenu() {
 
 void MainFrame::closeEvent(QCloseEvent* event) {
     MainWindow& model = input_.model();
-    if (!model.closed()) input_.run([&] { model.FormClose(); });
+    if (!model.closed()) {
+        // The question about unsaved work; Отмена (or a save that failed)
+        // keeps the window open.
+        bool mayClose = false;
+        input_.run([&] { mayClose = model.FormCloseQuery(); });
+        if (!mayClose) {
+            event->ignore();
+            return;
+        }
+        input_.run([&] { model.FormClose(); });
+    }
     event->accept();
 }
 

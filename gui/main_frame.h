@@ -9,6 +9,7 @@
 // close button and "Выход" run FormClose.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTabWidget>
@@ -20,15 +21,30 @@ namespace velund::gui {
 
 class DesignerCommands;
 class FormBinding;
+class LongWork;
+
+// One command of a menu: the action's object name, its text with the access
+// key, its shortcut and what it runs (as a piece of user input).
+struct MenuCommand {
+    const char* name;
+    const char* text;
+    QKeySequence keys;
+    std::function<void()> command;
+};
 
 class MainFrame : public QMainWindow {
   public:
     static constexpr int kStatusHeight = 20;
 
     MainFrame(ModelInput& input, DesignerCommands& commands);
+    ~MainFrame() override;
 
     QTabWidget* pages() const { return pages_; }
     QMenu* editorMenu() const { return popup_; }
+    // The "Файл" menu, for commands that other parts of the window add.
+    QMenu* fileMenu() const { return fileMenu_; }
+    // Adds a command at the end of `menu`.
+    QAction* addCommand(QMenu* menu, const MenuCommand& item);
     // The page of the notebook with this index.
     QWidget* page(int index) const { return pages_->widget(index); }
     // The binding of the window to the model's Form1.
@@ -46,6 +62,10 @@ class MainFrame : public QMainWindow {
     ModelInput& input_;
     QTabWidget* pages_ = nullptr;
     QMenu* popup_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* help_ = nullptr;
+    LongWork* longWork_ = nullptr;
+    int timer3Observer_ = 0;  // "Документация", F1 while no recorder runs
     FormBinding* form_ = nullptr;
 };
 

@@ -34,6 +34,7 @@ bool ModelInput::runOnly(const std::function<void()>& action) {
     ++depth_;
     const bool ok = model_.userAction(action);
     --depth_;
+    if (depth_ == 0 && onEnded) onEnded();
     if (depth_ == 0 && timers_) timers_->runWaiting();
     return ok;
 }

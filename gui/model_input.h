@@ -50,6 +50,9 @@ class ModelInput {
     }
     void commitPending();
 
+    // Called when a piece of input has ended (the outermost one).
+    std::function<void()> onEnded;
+
   private:
     MainWindow& model_;
     QtTimerFactory* timers_;

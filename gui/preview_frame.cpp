@@ -9,8 +9,12 @@ namespace velund::gui {
 
 PreviewFrame::PreviewFrame(ModelInput& input, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowDoesNotAcceptFocus),
       input_(input) {
+    // Shown beside the main window without taking the keyboard from it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     PreviewWindow& preview = input_.model().previewWindow;
     setFixedSize(PreviewWindow::kClientSize, PreviewWindow::kClientSize);
     auto* view = new BitmapView(preview.paintbox1, this);

@@ -3,6 +3,8 @@
 // and the minimize button. It is shown, hidden and placed by the model
 // (beside the main window, centred on its height); its own close button runs
 // the model's FormClose, which releases the preview button and nothing else.
+// It never takes the keyboard focus: shown without activation, it leaves the
+// main window active, so its shortcuts (Ctrl+S) keep working.
 #pragma once
 
 #include <QWidget>

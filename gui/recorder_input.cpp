@@ -51,11 +51,29 @@ void RecorderInput::setCursorPosition(ScreenPoint p) {
     QCursor::setPos(p.x, p.y);
 }
 
+int RecorderInput::lastScanCode() {
+    if (unreadPress_ != 0) {
+        const int code = unreadPress_;
+        unreadPress_ = 0;
+        return code;
+    }
+    return scanCode_;
+}
+
 void RecorderInput::leftClick() {
     const QPoint global = QCursor::pos();
     QPointer<QWidget> target = QApplication::widgetAt(global);
     if (!target) return;
     const QPointF local = target->mapFromGlobal(QPointF(global));
+    // The focus, as the window system gives it for a real click: to the
+    // first widget from the one clicked outwards that takes focus by click.
+    for (QWidget* w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if ((w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus && w->isEnabled()) {
+            w->window()->activateWindow();
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    }
     // Posted, so the click lands after the tick that made it, as the window
     // system would deliver it.
     QCoreApplication::postEvent(
@@ -73,6 +91,7 @@ bool RecorderInput::eventFilter(QObject* watched, QEvent* event) {
         if (!key->isAutoRepeat()) {
             const int code = scanCodeOf(*key);
             scanCode_ = type == QEvent::KeyPress ? code : code + 128;
+            if (type == QEvent::KeyPress) unreadPress_ = code;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -244,35 +244,45 @@ std::string anyNumberText(const std::string& text) {
 }
 
 void addText(Fields& f, const std::string& name, BoxText kind) {
-    f.push_back({name, Section::C, 0,
-                 [name](ByteWriter& w, const ParameterTarget& t) {
-                     if (auto* box = control<EntryBox>(t, name))
-                         w.shortString(box->text());
-                     else if (auto* combo = control<ComboBox>(t, name))
-                         w.shortString(combo->text());
-                     else
-                         w.shortString("");
-                 },
-                 [kind](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
-                     std::string text = r.shortString();
-                     if (kind == BoxText::Number) return numberText(text);
-                     if (kind == BoxText::AnyNumber) return anyNumberText(text);
-                     if (kind == BoxText::Integer && !text.empty()) parseInteger(text);
-                     return text;
-                 },
-                 [name](const StagedValue& v, ParameterTarget& t) {
-                     const std::string& text = std::get<std::string>(v);
-                     if (auto* combo = control<ComboBox>(t, name)) {
-                         combo->setText(text);
-                     } else if (auto* box = control<EntryBox>(t, name)) {
-                         try {
-                             box->setText(text);
-                         } catch (const ConversionError&) {
-                             // The box shows the text; the model value
-                             // comes with the model's own section.
-                         }
-                     }
-                 }});
+    f.push_back(
+        {name, Section::C, 0,
+         [name](ByteWriter& w, const ParameterTarget& t) {
+             if (auto* box = control<EntryBox>(t, name))
+                 w.shortString(box->text());
+             else if (auto* combo = control<ComboBox>(t, name))
+                 w.shortString(combo->text());
+             else
+                 w.shortString("");
+         },
+         [kind](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
+             std::string text = r.shortString();
+             if (kind == BoxText::AnyNumber) return anyNumberText(text);
+             try {
+                 if (kind == BoxText::Number) return numberText(text);
+                 if (kind == BoxText::Integer && !text.empty()) parseInteger(text);
+             } catch (const ConversionError&) {
+                 return RefusedText{text, kind == BoxText::Integer};
+             }
+             return text;
+         },
+         [name](const StagedValue& v, ParameterTarget& t) {
+             if (const auto* refused = std::get_if<RefusedText>(&v)) {
+                 const auto* box = control<EntryBox>(t, name);
+                 t.skipped.push_back({box ? box->title() : name, refused->text, refused->integer});
+                 return;
+             }
+             const std::string& text = std::get<std::string>(v);
+             if (auto* combo = control<ComboBox>(t, name)) {
+                 combo->setText(text);
+             } else if (auto* box = control<EntryBox>(t, name)) {
+                 try {
+                     box->setText(text);
+                 } catch (const ConversionError&) {
+                     // The box shows the text; the model value
+                     // comes with the model's own section.
+                 }
+             }
+         }});
 }
 
 // ---- Sections D to F: control states --------------------------------------------

@@ -45,9 +45,19 @@ struct BmpBlock {
     std::string bytes;
 };
 
+// A box's stored text that is no number where the box takes one (saved by
+// an older version that kept a refused text in its box): the box keeps its
+// value and the reader says so.
+struct RefusedText {
+    std::string text;
+    bool integer = false;
+    friend bool operator==(const RefusedText&, const RefusedText&) = default;
+};
+
 using StagedValue =
     std::variant<std::monostate, std::int64_t, double, bool, std::string, Bitmap, RichTextDocument,
-                 std::vector<TOutlineSegment>, std::vector<TLineParams>, BmpBlock>;
+                 std::vector<TOutlineSegment>, std::vector<TLineParams>, BmpBlock,
+                 RefusedText>;
 
 struct ParameterField {
     // The control's name ("Edit6") or the model value's ("TSealDesign.radiusMm").

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "controls/registry.h"
 #include "model/render_state.h"
@@ -15,12 +17,23 @@
 
 namespace velund {
 
+// A box whose stored text was not taken: its title, the text in the file and
+// whether the box takes whole numbers.
+struct SkippedBox {
+    std::string box;
+    std::string text;
+    bool integer = false;
+    friend bool operator==(const SkippedBox&, const SkippedBox&) = default;
+};
+
 struct ParameterTarget {
     TSealDesign& design;
     TRenderState& render;
     ControlRegistry& registry;
     bool& fontControlsUpdating;
     std::function<void()> afterRead;
+    // Filled by reading: the boxes that kept their value.
+    std::vector<SkippedBox> skipped = {};
 };
 
 }  // namespace velund

@@ -6,14 +6,16 @@
 //     the segment count is checked before the segments, every block length
 //     against what is left of the file, BMP and RTF blocks parsed, numeric
 //     box texts checked (a number written with the other decimal separator
-//     is taken as the same number), the tail present;
+//     is taken as the same number; a text that is no number is passed over,
+//     the box keeps its value and target.skipped names it), the tail
+//     present;
 //  2. only when all of it decoded: set the loading flag and the outline kind
 //     to none, release the zoom button, apply every field in file order as
 //     its control applies a change (boxes run their handlers, grouped speed
 //     buttons are set without handlers, up-downs write their boxes...), the
 //     model values last, then `afterRead` and clear the loading flag.
-// A file that fails in phase 1 raises ReadError (or the BMP, RTF or
-// conversion error of the part that failed) and changes nothing.
+// A file that fails in phase 1 raises ReadError (or the BMP or RTF error of
+// the part that failed) and changes nothing.
 #pragma once
 
 #include <filesystem>

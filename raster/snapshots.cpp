@@ -67,6 +67,7 @@ void UndoSnapshots::push(const Bitmap& raster) {
         throw SnapshotError(e.what());
     }
     ++count_;
+    ++pushes_;
 }
 
 void UndoSnapshots::dropOldest() {

@@ -53,6 +53,8 @@ class UndoSnapshots {
     std::filesystem::path filePath(int n) const;
 
     int count() const { return count_; }
+    // Snapshots pushed since the start, also those dropped since.
+    long pushes() const { return pushes_; }
     int limit() const { return limit_; }
 
     // Keeps `raster` as the newest snapshot. Throws SnapshotError when the file
@@ -78,6 +80,7 @@ class UndoSnapshots {
     SnapshotCodec codec_;
     int limit_;
     int count_ = 0;
+    long pushes_ = 0;
 };
 
 }  // namespace velund

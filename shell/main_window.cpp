@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "controls/user_input.h"
 #include "model/render_pipeline.h"
 #include "platform/text/numbers.h"
+#include "shell/user_messages.h"
 
 namespace velund {
 
@@ -42,9 +42,12 @@ MainWindow::MainWindow(WindowEnvironment environment)
                    renderer_.render(target, full);
                }} {
     setDecimalSeparator(env_.decimalSeparator);
+    progress_.setCancelCheck(
+        [this] { return cancelRequested_ && rasterPage.snapshots().pushes() > pushesAtStart_; });
     vers.setVisible(false);
     registerControls();
     wireCommands();
+    titleBoxes();
     Timer4.setEnabled(true);
     rowsPage.recordKey = [this](int editor, char32_t ch) { recorder.keyPress(editor, ch); };
     centerPage.recordKey = [this](int editor, char32_t ch) { recorder.keyPress(editor, ch); };
@@ -81,7 +84,31 @@ void MainWindow::wireCommands() {
 }
 
 bool MainWindow::userAction(const std::function<void()>& action) {
-    return runUserAction(env_.services.messages, action);
+    if (actionDepth_ == 0) {
+        cancelRequested_ = false;
+        pushesAtStart_ = rasterPage.snapshots().pushes();
+    }
+    ++actionDepth_;
+    bool ok = true;
+    try {
+        action();
+    } catch (const WorkCancelled&) {
+        if (actionDepth_ > 1) {
+            --actionDepth_;
+            throw;  // the outermost piece of input puts the raster back
+        }
+        // The tool kept a snapshot before it began: the raster goes back.
+        ok = false;
+        cancelRequested_ = false;
+        progress_.clear();
+        userAction([this] { rasterPage.SpeedButton32Click(); });
+    } catch (...) {
+        ok = false;
+        env_.services.messages.show(describeForUser(std::current_exception()));
+    }
+    --actionDepth_;
+    if (!closed_) refreshCaption();
+    return ok;
 }
 
 void MainWindow::preview(Image& target, bool fullResolution) {
@@ -133,8 +160,13 @@ void MainWindow::TabbedNotebook1Change() {
     StatusBar1.setText("");
 }
 
+bool MainWindow::FormCloseQuery() {
+    if (closed_) return true;
+    return keepWork(true);
+}
+
 void MainWindow::N6Click() {
-    FormClose();
+    if (FormCloseQuery()) FormClose();
 }
 
 void MainWindow::N9Click() {

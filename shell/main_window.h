@@ -124,10 +124,18 @@ class MainWindow {
     SealRenderer& renderer() { return renderer_; }
 
     // Runs one piece of user input; a failure is shown as a message box.
+    // A finishing tool stopped with cancelWork() gives the raster back as
+    // it was before the tool (its undo snapshot) and shows no message.
     bool userAction(const std::function<void()>& action);
+    // Asks the long work that runs to stop at its next progress step (Esc
+    // while it runs). Work that changed no raster yet (a render) goes on.
+    void cancelWork() { cancelRequested_ = true; }
 
     // Render pipeline and preview.
-    void showr() { refresh_.showr(); }
+    void showr() {
+        ++designEdits_;
+        refresh_.showr();
+    }
     void preview(Image& target, bool fullResolution);
     void SpeedButton35Click();
     void Timer1Timer() { refresh_.Timer1Timer(); }
@@ -141,6 +149,9 @@ class MainWindow {
     void FormKeyUp(int key);
     void FormClose();
     bool closed() const { return closed_; }
+    // Before the window closes: asks whether to save a changed design and an
+    // unsaved raster; false when the user cancelled (the window stays).
+    bool FormCloseQuery();
 
     // Pages.
     void TabbedNotebook1Change();
@@ -148,8 +159,9 @@ class MainWindow {
 
     // Menu commands.
     void SpeedButton41Click();  // "Создать новую печать": reads the template
-    void N1Click();             // "Сохранить параметры"
-    void N3Click();             // "Открыть параметры"
+    void N1Click();  // "Сохранить параметры": to the current file once there is one
+    void SaveAsClick();  // "Сохранить как…": always asks for the name
+    void N3Click();      // "Открыть параметры"
     // Opens this design file as "Открыть параметры" opens a chosen one (the
     // command line's design, a recent file).
     void openDesignFile(const std::string& path);
@@ -163,6 +175,29 @@ class MainWindow {
     // Called with the design file's path whenever a design has been saved to
     // or opened from a file.
     std::function<void(const std::string&)> onDesignFile;
+    // "Сохранить рисунок печати", asked for by the question before an
+    // unsaved raster is lost: true when the picture was saved.
+    std::function<bool()> onSavePicture;
+
+    // Unsaved work. The design has changed when what it would write into its
+    // parameter file differs from what it last wrote or read (a new seal
+    // compares with the start-up design); the raster is unsaved when one was
+    // rendered and it differs from the last one saved as a picture.
+    bool designChanged();
+    bool rasterUnsaved() const;
+    // The raster as it is now went into a picture file.
+    void pictureSaved();
+    // The name the title and the questions give the design: its file's name,
+    // or "новая печать".
+    std::string designName() const;
+    // Asks "Сохранить изменения в «name»?" when the design has changed and,
+    // with `raster`, "Сохранить рисунок печати?" when the raster is unsaved.
+    // Сохранить saves (a failure raises its error, which ends the command),
+    // Не сохранять goes on; false when the user answered Отмена.
+    bool keepWork(bool raster);
+    // Brings the "*" of the title in step with the design: after every piece
+    // of input that changed it.
+    void refreshCaption();
 
     // The editors' pop-up menu: cut, copy, paste on the active edge editor,
     // and also on the centre editor off the first page.
@@ -173,8 +208,15 @@ class MainWindow {
   private:
     void afterParametersRead();
     void setDesignFile(std::string path);
+    void markDesignSaved();
+    // After a file was read: the preview window shown exactly when the
+    // preview button it stores is down (and the outline can be drawn).
+    void showPreviewAsStored();
+    bool saveDesign(bool askName);
+    void loadDesignFile(const std::string& file);
     void registerControls();
     void wireCommands();
+    void titleBoxes();
     template <class Operation>
     void onPopupEditors(Operation operation);
 
@@ -184,6 +226,14 @@ class MainWindow {
     bool notFirstPage_ = false;
     bool closed_ = false;
     std::string designFile_;
+    std::string savedBytes_;     // the design as last written or read
+    Bitmap savedPicture_;        // the raster as last saved as a picture
+    unsigned designEdits_ = 0;   // showr() calls
+    unsigned editsSeen_ = 0;     // designEdits_ at the last check
+    bool changedShown_ = false;  // the title carries "*"
+    bool cancelRequested_ = false;
+    long pushesAtStart_ = 0;  // undo snapshots pushed before the running input
+    int actionDepth_ = 0;
 
   public:
     // The pages, made over the context above. The sub-picture group sits on

@@ -11,6 +11,7 @@
 #include "platform/text/numbers.h"
 #include "platform/type/font_matcher.h"
 #include "shell/main_window.h"
+#include "shell/user_messages.h"
 
 namespace velund {
 
@@ -135,8 +136,9 @@ void MainWindow::FormCreate() {
     try {
         saveParameterFile(temp_.file(kTemplateFileName), parameterTarget());
     } catch (const IoError& e) {
-        env_.services.messages.show(e.describe());
+        env_.services.messages.show(describeForUser(e));
     }
+    markDesignSaved();
 }
 
 }  // namespace velund

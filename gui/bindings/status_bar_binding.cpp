@@ -20,6 +20,7 @@ void StatusBarBinding::pull() {
         label_.repaint();
         sinceRepaint_.restart();
     }
+    if (!text.isEmpty() && onProgress) onProgress();
 }
 
 }  // namespace velund::gui

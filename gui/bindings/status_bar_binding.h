@@ -6,8 +6,11 @@
 // repainted at once when its text changes: always for the first text of the
 // work and for the empty text that ends it, in between at most every
 // kRepaintMs, so the texts appear as the work goes without the work waiting
-// for the screen.
+// for the screen. Each new text of such work also lets `onProgress` (the
+// window's LongWork) handle the events that arrived.
 #pragma once
+
+#include <functional>
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -22,6 +25,8 @@ class StatusBarBinding final : public Binding {
     static constexpr int kRepaintMs = 80;
 
     StatusBarBinding(StatusBar& bar, QLabel& widget, ModelInput& input);
+
+    std::function<void()> onProgress;
 
   protected:
     void pull() override;

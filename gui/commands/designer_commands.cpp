@@ -20,19 +20,20 @@ void DesignerCommands::wire() {
     model_.SpeedButton37.onClick = [this] { N2Click(); };
     model_.SpeedButton42.onClick = [this] { SpeedButton42Click(); };
     model_.onPrint = [this] { print(); };
+    model_.onSavePicture = [this] { return N2Click(); };
 }
 
-void DesignerCommands::N2Click() {
-    if (model_.rasterPage.checkm()) return;
+bool DesignerCommands::N2Click() {
+    if (model_.rasterPage.checkm()) return false;
     FileDialogs& files = model_.services().files;
     const std::optional<std::string> path = files.saveFile(kPictureFilter, true);
-    if (!path) return;
+    if (!path) return false;
     const PictureTarget target = pictureTargetOf(*path, files.chosenFilter());
     double opacity = 1;
     if (inkOnly(target.format)) {
         const std::optional<int> pct =
             files.askNumber(kOpacityPrompt, kMinOpacityPct, kMaxOpacityPct, opacityPct_);
-        if (!pct) return;
+        if (!pct) return false;
         opacityPct_ = std::clamp(*pct, kMinOpacityPct, kMaxOpacityPct);
         opacity = opacityPct_ / 100.0;
     }
@@ -42,9 +43,11 @@ void DesignerCommands::N2Click() {
         const RecordingSurface recording = recordSeal(model_);
         const InkRegion ink = inkRegionOf(VectorPage(recording, sizeMm, sizeMm));
         writeFileAtomically(target.path, encodeVectorSeal(ink, target.format, opacity));
-        return;
+    } else {
+        exportPicture(model_.rasterPage.raster(), sizeMm, target, opacity);
     }
-    exportPicture(model_.rasterPage.raster(), sizeMm, target, opacity);
+    model_.pictureSaved();
+    return true;
 }
 
 void DesignerCommands::print() {

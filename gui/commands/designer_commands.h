@@ -29,7 +29,8 @@ class DesignerCommands {
     // Gives the model's buttons and print hook these commands.
     void wire();
 
-    void N2Click();
+    // True when the picture was saved.
+    bool N2Click();
     void print();
     void SpeedButton42Click();
     void stampOntoDocument();

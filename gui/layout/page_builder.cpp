@@ -108,6 +108,9 @@ QWidget* PageBuilder::place(std::string_view name, QRect rect, QWidget* parent,
         case ControlKind::SpeedButton: {
             auto* button = new QToolButton(parent);
             button->setAutoRaise(options.flat);
+            // A speed button never takes the focus: a focus frame on a kind
+            // button would look like the kind chosen.
+            button->setFocusPolicy(Qt::NoFocus);
             if (options.icon != IconKind::None) {
                 button->setIcon(makeIcon(options.icon));
                 button->setIconSize(QSize(20, 20));

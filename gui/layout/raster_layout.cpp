@@ -3,6 +3,10 @@
 // size and "Создать" in the middle (at the places the page gives them), the
 // sheet placement on the right ("Распечатка", 121 pixels wide; the
 // miniature and its cross are placed by the model's bounds).
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
+
 #include "gui/layout/page_layouts.h"
 
 namespace velund::gui {
@@ -60,6 +64,22 @@ void layoutSheet(PageBuilder& b, QWidget* page) {
     b.place("CheckBox16", {6, 304, 108, 18}, sheet);
 }
 
+// A shortcut on `page` that clicks `button` when it can be clicked.
+void addButtonKey(QWidget* page, const char* name, const QKeySequence& keys, QWidget* button) {
+    auto* key = new QAction(page);
+    key->setObjectName(name);
+    key->setShortcut(keys);
+    page->addAction(key);
+    auto* tool = qobject_cast<QAbstractButton*>(button);
+    if (!tool) return;
+    tool->setToolTip(tool->toolTip().isEmpty()
+                         ? keys.toString(QKeySequence::NativeText)
+                         : tool->toolTip() + " (" + keys.toString(QKeySequence::NativeText) + ")");
+    QObject::connect(key, &QAction::triggered, tool, [tool] {
+        if (tool->isVisible() && tool->isEnabled()) tool->click();
+    });
+}
+
 }  // namespace
 
 void layoutRasterPage(PageBuilder& b, QWidget* page) {
@@ -72,8 +92,12 @@ void layoutRasterPage(PageBuilder& b, QWidget* page) {
     b.place("SpeedButton15", {354, 209, 17, 17}, page);
     b.place("SpeedButton32", {152, 234, 44, 22}, page);
     b.boxWithUpDown("Edit13", "UpDown22", {200, 248, 105, 22}, page);
-    b.place("SpeedButton3", {200, 272, 121, 25}, page, {.bold = true});
+    QWidget* create = b.place("SpeedButton3", {200, 272, 121, 25}, page, {.bold = true});
     layoutSheet(b, page);
+    // Keys of the page's two most used buttons, while the page is showing.
+    QWidget* undo = page->findChild<QWidget*>("SpeedButton32");
+    addButtonKey(page, "CreateKey", QKeySequence(Qt::Key_F5), create);
+    addButtonKey(page, "UndoKey", QKeySequence::Undo, undo);
 }
 
 }  // namespace velund::gui

@@ -1,9 +1,13 @@
 #include "gui/services/font_dialog.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,6 +27,32 @@ void showColor(QPushButton& button, Color c) {
     button.setIcon(QIcon(swatch));
 }
 
+// The style of `family` that is bold and italic exactly as asked and
+// otherwise plain: no condensed, light, semi-bold or black variant when the
+// family has its regular member ("Book" for DejaVu Serif, "Regular" for
+// Liberation Sans). Empty when the family has no such style.
+QString plainStyleOf(const QString& family, bool bold, bool italic) {
+    static const char* const kVariants[] = {
+        "condensed", "expanded", "narrow", "wide",  "light", "thin",  "semi",
+        "demi",      "medium",   "black",  "heavy", "extra", "ultra", "book oblique"};
+    QString best;
+    int bestScore = -1;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) != italic) continue;
+        const int weight = QFontDatabase::weight(family, style);
+        if ((weight >= QFont::Bold) != bold) continue;
+        int score = 100 - std::abs(weight - (bold ? QFont::Bold : QFont::Normal)) / 10;
+        const QString lower = style.toLower();
+        for (const char* variant : kVariants)
+            if (lower.contains(QLatin1String(variant))) score -= 50;
+        if (score > bestScore) {
+            bestScore = score;
+            best = style;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 std::optional<FontChoice> QtFontDialog::choose(const FontChoice& initial) {
@@ -40,6 +70,17 @@ std::optional<FontChoice> QtFontDialog::choose(const FontChoice& initial) {
     font.setUnderline(initial.underline);
     font.setStrikeOut(initial.strikeOut);
     fonts->setCurrentFont(font);
+    // The dialog lists installed families: a name it lacks ("Arial") shows
+    // as its substitute. Its style list would pick the first style that
+    // fits loosely ("Condensed Italic"); the style is chosen here instead.
+    const QString shownFamily = fonts->currentFont().family();
+    const QString style = plainStyleOf(shownFamily, initial.bold, initial.italic);
+    if (!style.isEmpty()) {
+        QFont styled = QFontDatabase::font(shownFamily, style, std::max(1, initial.sizePt));
+        styled.setUnderline(initial.underline);
+        styled.setStrikeOut(initial.strikeOut);
+        fonts->setCurrentFont(styled);
+    }
 
     Color color = initial.color;
     auto* colorButton = new QPushButton("Цвет...", &dialog);
@@ -75,7 +116,8 @@ std::optional<FontChoice> QtFontDialog::choose(const FontChoice& initial) {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QFont chosen = fonts->currentFont();
     FontChoice out = initial;
-    out.name = fromQt(chosen.family());
+    // An untouched family keeps the name the text has, substitute or not.
+    if (chosen.family() != shownFamily) out.name = fromQt(chosen.family());
     out.sizePt = chosen.pointSize() > 0 ? chosen.pointSize() : initial.sizePt;
     out.bold = chosen.bold();
     out.italic = chosen.italic();

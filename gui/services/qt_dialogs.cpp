@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 #include <algorithm>
 
@@ -18,6 +19,24 @@ namespace velund::gui {
 void QtMessageSink::show(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, title_, toQt(text), QMessageBox::Ok, parent_);
     box.exec();
+}
+
+SaveAnswer QtMessageSink::askToSave(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, title_, toQt(question), QMessageBox::NoButton, parent_);
+    box.setObjectName("saveQuestion");
+    QPushButton* save = box.addButton(QString::fromUtf8("&Сохранить"), QMessageBox::AcceptRole);
+    save->setObjectName("saveButton");
+    QPushButton* discard =
+        box.addButton(QString::fromUtf8("&Не сохранять"), QMessageBox::DestructiveRole);
+    discard->setObjectName("discardButton");
+    QPushButton* cancel = box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+    cancel->setObjectName("cancelButton");
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveAnswer::Save;
+    if (box.clickedButton() == discard) return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
 }
 
 std::optional<std::string> QtFileDialogs::openFile(const std::string& filter) {

@@ -21,6 +21,9 @@ class QtMessageSink final : public MessageSink {
     explicit QtMessageSink(QString title) : title_(std::move(title)) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void show(const std::string& text) override;
+    // A question box with "Сохранить", "Не сохранять" and "Отмена"; Esc and
+    // the close button answer Отмена.
+    SaveAnswer askToSave(const std::string& question) override;
 
   private:
     QString title_;

@@ -9,12 +9,22 @@
 //     differs from the last text sent, so per-pixel calls cost no UI work.
 //  4. clear() at the end: the sink receives the empty text, always, so it
 //     also clears a status text that came from elsewhere.
+//
+// Work that the user may stop: after each new text the cancel check (when
+// set) is asked, and a true answer raises WorkCancelled out of report(); the
+// caller that started the work puts back what it changed.
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace velund {
+
+class WorkCancelled : public std::runtime_error {
+  public:
+    WorkCancelled() : std::runtime_error("cancelled") {}
+};
 
 class ProgressReporter {
   public:
@@ -23,6 +33,7 @@ class ProgressReporter {
     explicit ProgressReporter(Sink sink = {}) : sink_(std::move(sink)) {}
 
     void setSink(Sink sink) { sink_ = std::move(sink); }
+    void setCancelCheck(std::function<bool()> check) { cancelCheck_ = std::move(check); }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool enabled() const { return enabled_; }
 
@@ -37,6 +48,7 @@ class ProgressReporter {
         lastPercent_ = percent;
         lastPrefix_ = prefix_;
         publish(prefix_ + std::to_string(percent) + "%");
+        if (cancelCheck_ && cancelCheck_()) throw WorkCancelled();
     }
 
     void clear() {
@@ -57,6 +69,7 @@ class ProgressReporter {
     }
 
     Sink sink_;
+    std::function<bool()> cancelCheck_;
     bool enabled_ = false;
     std::string prefix_;
     std::string lastPrefix_;

@@ -42,10 +42,12 @@ int installedSeparator(const std::string& name) {
 }
 
 [[noreturn]] void notFloat(std::string_view text) {
-    throw ConversionError("'" + quoteForMessage(text) + "' is not a valid floating point value");
+    throw ConversionError("'" + quoteForMessage(text) + "' is not a valid floating point value",
+                          std::string(text), false);
 }
 [[noreturn]] void notInteger(std::string_view text) {
-    throw ConversionError("'" + quoteForMessage(text) + "' is not a valid integer value");
+    throw ConversionError("'" + quoteForMessage(text) + "' is not a valid integer value",
+                          std::string(text), true);
 }
 
 bool isDigit(char c) {

@@ -27,14 +27,26 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velund {
 
 // Text that is not a number. The message quotes the text:
 // "'abc' is not a valid floating point value", "'x' is not a valid integer value".
+// text() is the refused text and integer() whether an integer was wanted, so
+// that a window can say it in its user's words.
 class ConversionError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+    ConversionError(const std::string& message, std::string text, bool integer)
+        : std::runtime_error(message), text_(std::move(text)), integer_(integer) {}
+
+    const std::string& text() const { return text_; }
+    bool integer() const { return integer_; }
+
+  private:
+    std::string text_;
+    bool integer_ = false;
 };
 
 // The separator formatDecimal writes and parseDecimal expects.

@@ -3,11 +3,15 @@
 // sample and the settings of all rows.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 
+#include "edgetext/stars.h"
 #include "platform/pixels/bmp.h"
 #include "platform/system/temp_folder.h"
+#include "platform/text/charset.h"
+#include "platform/type/font_engine.h"
 #include "text_pages_fixture.h"
 
 namespace velund {
@@ -184,27 +188,41 @@ TEST_F(RowParameters, TheUnderlineColourAndItsComplementaryCaption) {
     EXPECT_EQ(h.showrCalls, redraws);
 }
 
-TEST_F(RowParameters, TheStarSampleShowsTheStarInItsFont) {
+TEST_F(RowParameters, TheStarSampleShowsTheSymbolTheSealDraws) {
+    // The character the glyph engine draws for the star, and the face it
+    // comes from: a pi font's byte is its symbol, never the letter of the
+    // byte ("Y" for the six-pointed star of kind 8).
     struct Case {
         int kind;
-        const char* text;  // the star's Windows-1251 byte as text
-        const char* font;
+        const char* text;
     };
-    const Case cases[] = {
-        {5, "•", "Arial"}, {2, "«", "Wingdings"}, {1, "*", "Symbol"}, {17, "=", "Webdings"}};
+    const Case known[] = {{1, "∗"}, {5, "•"}, {7, "☠"}, {8, "✡"}};
+    FontEngine& engine = FontEngine::instance();
     UpDown& stars = get<UpDown>("UpDown20");
-    for (const Case& c : cases) {
-        while (stars.position() < c.kind)
+    for (int kind = 1; kind <= kStarKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        while (stars.position() < kind)
             ASSERT_TRUE(arrow("UpDown20", UpDownButton::Up));
-        while (stars.position() > c.kind)
-            ASSERT_TRUE(arrow("UpDown20", UpDownButton::Down));
-        EXPECT_EQ(row(1).starKind, c.kind);
-        EXPECT_EQ(box("LabeledEdit8").text(), c.text) << c.kind;
-        EXPECT_EQ(box("LabeledEdit8").fontName(), c.font) << c.kind;
+        EXPECT_EQ(row(1).starKind, kind);
+        LogFont font;
+        font.faceName = starOf(kind).fontName;
+        font.height = 16;
+        const char32_t drawn = engine.drawnCodePoint(font, starCharacter(kind));
+        const std::u32string shown = utf8ToUtf32(box("LabeledEdit8").text());
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], drawn);
+        EXPECT_FALSE(shown[0] < 0x80 && std::isalnum(static_cast<int>(shown[0])));
+        EXPECT_EQ(box("LabeledEdit8").fontName(),
+                  engine.glyphSource(font, starCharacter(kind)).family);
+        for (const Case& c : known)
+            if (c.kind == kind) {
+                EXPECT_EQ(box("LabeledEdit8").text(), c.text);
+            }
     }
     // Each row shows its own star.
     switchRows(UpDownButton::Down);
-    EXPECT_EQ(box("LabeledEdit8").text(), "*");
+    EXPECT_EQ(utf8ToUtf32(box("LabeledEdit8").text())[0],
+              engine.drawnCodePoint(LogFont{"Symbol", 16}, starCharacter(1)));
     EXPECT_EQ(stars.position(), 1);
 }
 

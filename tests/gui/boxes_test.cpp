@@ -65,8 +65,11 @@ TEST_F(GuiFixture, TextThatIsNotANumberIsReportedOnceAndChangesNothing) {
     showPage(MainWindow::Outline);
     typeInto("Edit6", "abc");
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], "'abc' is not a valid floating point value");
+    // The box's name and the text in the user's words; the box shows the
+    // radius in use again.
+    EXPECT_EQ(messages()[0], "Радиус: «abc» — не число");
     EXPECT_DOUBLE_EQ(model().design.radiusMm, 19);
+    EXPECT_EQ(widget<QLineEdit>("Edit6")->text(), "19");
     // Leaving the box with the same text says nothing more.
     auto* other = widget<QLineEdit>("Edit1");
     other->setFocus();
@@ -105,13 +108,17 @@ TEST_F(GuiFixture, SlidersWriteTheInkColour) {
     EXPECT_EQ(widget<QLabel>("StatusBar1")->text(), "R: 255, G: 0, B: 0");
 }
 
-TEST_F(GuiFixture, TheStarSampleShowsTheStarInItsFont) {
+TEST_F(GuiFixture, TheStarSampleShowsTheSymbolTheSealDraws) {
     showPage(MainWindow::RowParameters);
     auto* star = widget<QLineEdit>("LabeledEdit8");
-    QTest::mouseClick(widget<ArrowButtons>("UpDown20")->upButton(), Qt::LeftButton);
-    EXPECT_EQ(model().design.rows[1].starKind, 2);
-    EXPECT_EQ(star->font().family(), "Wingdings");
-    EXPECT_EQ(star->text().toStdString(), model().rowParametersPage.LabeledEdit8.text());
+    for (int k = 1; k < 8; ++k)
+        QTest::mouseClick(widget<ArrowButtons>("UpDown20")->upButton(), Qt::LeftButton);
+    EXPECT_EQ(model().design.rows[1].starKind, 8);
+    // The six-pointed star the seal draws, in the face that has it.
+    EXPECT_EQ(star->text(), QString::fromUtf8("✡"));
+    EXPECT_EQ(star->font().family().toStdString(),
+              model().rowParametersPage.LabeledEdit8.fontName());
+    EXPECT_NE(star->font().family(), "wingdings");
     EXPECT_TRUE(star->isReadOnly());
 }
 

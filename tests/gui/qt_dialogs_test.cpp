@@ -114,6 +114,37 @@ TEST(QtFontDialog, ReturnsTheFontWithTheChosenCharsetAndKeepsTheColour) {
     EXPECT_FALSE(fonts.choose(initial).has_value());
 }
 
+TEST(QtFontDialog, OkWithoutATouchGivesBackTheFontAsItWas) {
+    const struct {
+        const char* name;
+        bool bold;
+        bool italic;
+    } cases[] = {{"DejaVu Serif", false, false},  {"Arial", false, false},
+                 {"DejaVu Serif", false, true},   {"DejaVu Serif", true, false},
+                 {"Liberation Sans", true, true}, {"Times New Roman", false, false}};
+    QtFontDialog fonts;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.bold ? " bold" : "") + (c.italic ? " italic" : ""));
+        FontChoice initial;
+        initial.name = c.name;
+        initial.sizePt = 14;
+        initial.bold = c.bold;
+        initial.italic = c.italic;
+        QString style;
+        whenShown([&](QWidget* w) {
+            style = w->findChild<QFontDialog*>()->currentFont().styleName();
+            static_cast<QDialog*>(w)->accept();
+        });
+        const auto chosen = fonts.choose(initial);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->name, c.name);
+        EXPECT_EQ(chosen->bold, c.bold);
+        EXPECT_EQ(chosen->italic, c.italic);
+        EXPECT_EQ(chosen->sizePt, 14);
+        EXPECT_FALSE(style.contains("Condensed")) << style.toStdString();
+    }
+}
+
 TEST(QtMessageSink, ShowsTheTextUnderTheProgramsTitle) {
     QtMessageSink messages("Velund 0.84");
     QString title, text;
@@ -125,6 +156,38 @@ TEST(QtMessageSink, ShowsTheTextUnderTheProgramsTitle) {
     messages.show("Создайте печать!");
     EXPECT_EQ(title, "Velund 0.84");
     EXPECT_EQ(text, QString::fromUtf8("Создайте печать!"));
+}
+
+TEST(QtMessageSink, TheQuestionBeforeWorkIsLostHasItsThreeAnswers) {
+    QtMessageSink messages("Velund 0.84");
+    const struct {
+        const char* button;
+        SaveAnswer answer;
+    } cases[] = {{"saveButton", SaveAnswer::Save},
+                 {"discardButton", SaveAnswer::Discard},
+                 {"cancelButton", SaveAnswer::Cancel},
+                 {nullptr, SaveAnswer::Cancel}};  // Esc
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button ? c.button : "Esc");
+        QString text;
+        QStringList buttons;
+        whenShown([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text().remove('&');
+            if (c.button)
+                box->findChild<QPushButton*>(c.button)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(messages.askToSave("Сохранить изменения в «seal.q80»?"), c.answer);
+        EXPECT_EQ(text, QString::fromUtf8("Сохранить изменения в «seal.q80»?"));
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8("Сохранить")));
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8("Не сохранять")));
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8("Отмена")));
+    }
 }
 
 }  // namespace

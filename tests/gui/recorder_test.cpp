@@ -98,3 +98,56 @@ TEST_F(GuiFixture, ARecordingTakesTheCursorEscClicksTypedCharactersAndEndsWithF2
 
 }  // namespace
 }  // namespace velund::gui::testing
+
+namespace velund::gui::testing {
+namespace {
+
+// Recorded with "rec" and played with "demo": a pause with F1, an Esc-click
+// into the upper editor and the text typed there, Esc and F1 only tapped.
+TEST_F(GuiFixture, ARecordedClickIntoAnEditorAndItsTextPlayBackIntoTheSameText) {
+    start("rec");
+    designer->show();
+    QApplication::setActiveWindow(&frame());
+    ASSERT_EQ(model().recorder.mode(), DemoRecorder::Mode::Recording);
+    model().form.moveTo(0, 0);
+    QApplication::processEvents();
+    const auto recorded = [&] { return std::filesystem::file_size(folder.path() / "demo"); };
+    QWidget* upper = widget<QWidget>("Editor1");
+    widget<QWidget>("Editor2")->setFocus();
+    const QPoint inUpper = upper->mapToGlobal(upper->rect().center());
+    QCursor::setPos(inUpper);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded() >= 9; }, 20000));  // the move
+
+    // F1 tapped between two ticks: a pause, and no guide opened.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded() >= 10; }, 20000));
+    EXPECT_TRUE(scripted.opener.opened.empty());
+    // Esc tapped: the click puts the caret into the editor under the cursor.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded() >= 11; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == upper; }, 5000));
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return model().recorder.mode() == DemoRecorder::Mode::Ended; }, 20000));
+    ASSERT_EQ(model().texts.upperRows.plainTextUtf8(), "ab");
+
+    std::ifstream in(folder.path() / "demo", std::ios::binary);
+    const std::string demo((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(demo.find('\x05'), std::string::npos);  // the pause
+    EXPECT_NE(demo.find(std::string("\x04\x01"
+                                    "a\x01"
+                                    "b")),
+              std::string::npos);
+
+    start("demo");
+    designer->show();
+    ASSERT_EQ(model().recorder.mode(), DemoRecorder::Mode::Playing);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return model().recorder.mode() == DemoRecorder::Mode::Ended; }, 30000));
+    EXPECT_EQ(model().texts.upperRows.plainTextUtf8(), "ab");
+    EXPECT_TRUE(messages().empty());
+}
+
+}  // namespace
+}  // namespace velund::gui::testing

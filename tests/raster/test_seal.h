@@ -14,6 +14,7 @@ constexpr Color kBackground = 0xFDFDFD;
 struct RecordingSink : MessageSink {
     std::vector<std::string> shown;
     void show(const std::string& text) override { shown.push_back(text); }
+    SaveAnswer askToSave(const std::string&) override { return SaveAnswer::Discard; }
 };
 
 // A small seal: background, a ring of ink with white inside, a filled disc

@@ -32,13 +32,20 @@ TEST_F(WindowFixture, NonNumericTextInAnyBoxShowsTheErrorAndKeepsTheDesign) {
         SCOPED_TRACE(c->name());
         ++boxes;
         const TSealDesign before = window->design;
+        const std::string shown = box ? box->text() : spin->text();
         messages().shown.clear();
         EXPECT_FALSE(window->userAction([&] {
             if (box) box->setText("abc");
             if (spin) spin->setText("abc");
         }));
         ASSERT_EQ(messages().shown.size(), 1u);
-        EXPECT_NE(messages().shown[0].find("'abc'"), std::string::npos) << messages().shown[0];
+        // The box by its title and the text refused; the box shows the value
+        // in use again.
+        EXPECT_NE(messages().shown[0].find(": «abc» — не"), std::string::npos)
+            << messages().shown[0];
+        EXPECT_EQ(messages().shown[0].rfind(box ? box->title() : spin->title(), 0), 0u)
+            << messages().shown[0];
+        EXPECT_EQ(box ? box->text() : spin->text(), shown);
         EXPECT_TRUE(window->design == before);
     }
     EXPECT_GT(boxes, 30);  // the sweep reached the pages' boxes

@@ -358,29 +358,52 @@ TEST_F(DesignFiles, NumbersWrittenWithTheOtherSeparatorReadAsTheSameNumbers) {
     EXPECT_EQ(english->registry.get<EntryBox>("Edit6").text(), "15.5");
     EXPECT_TRUE(english->design == design);
 
-    // A box text that is a number in neither form refuses the file.
-    std::string bad = file;
-    const auto span = fieldSpans(file).at("Edit1");
-    bad.replace(span.first, span.second - span.first,
-                std::string("\x03"
-                            "0x7",
-                            4));
-    Unchanged unchanged(*english);
-    ParameterTarget again = english->parameterTarget();
-    EXPECT_THROW(readParameters(bad, again), ConversionError);
-    unchanged.check();
-    // A whole-number box holds no fraction in either form.
-    for (const char* box : {"FontSize", "Edit13", "LabeledEdit7"}) {
-        SCOPED_TRACE(box);
-        std::string fraction = file;
-        const auto at = fieldSpans(file).at(box);
-        fraction.replace(at.first, at.second - at.first,
-                         std::string("\x02"
-                                     "0.",
-                                     3));
-        ParameterTarget target = english->parameterTarget();
-        EXPECT_THROW(readParameters(fraction, target), ConversionError);
-        unchanged.check();
+    // A box text that is a number in neither form (an older version kept a
+    // refused text in its box) is passed over: the box keeps the value it
+    // holds, the rest of the file is read, and the reader names the box.
+    const struct {
+        const char* box;
+        std::string stored;
+        SkippedBox skipped;
+    } refused[] = {
+        {"Edit1",
+         std::string("\x03"
+                     "0x7",
+                     4),
+         {"Толщина линии 1", "0x7", false}},
+        {"FontSize",
+         std::string("\x02"
+                     "0.",
+                     3),
+         {"FontSize", "0.", true}},
+        {"Edit13",
+         std::string("\x02"
+                     "0.",
+                     3),
+         {"Edit13", "0.", true}},
+        {"LabeledEdit7",
+         std::string("\x02"
+                     "0.",
+                     3),
+         {"LabeledEdit7", "0.", true}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.box);
+        auto reader = makeWindow('.');
+        reader->FormCreate();
+        const std::string before = reader->registry.get<EntryBox>(c.box).text();
+        std::string bad = file;
+        const auto span = fieldSpans(file).at(c.box);
+        bad.replace(span.first, span.second - span.first, c.stored);
+        ParameterTarget target = reader->parameterTarget();
+        ASSERT_NO_THROW(readParameters(bad, target));
+        EXPECT_EQ(reader->registry.get<EntryBox>(c.box).text(), before);
+        ASSERT_EQ(target.skipped.size(), 1u);
+        EXPECT_EQ(target.skipped[0].text, c.skipped.text);
+        EXPECT_EQ(target.skipped[0].integer, c.skipped.integer);
+        if (std::string(c.box) == "Edit1") EXPECT_EQ(target.skipped[0].box, c.skipped.box);
+        // Everything else of the file arrived.
+        EXPECT_EQ(reader->registry.get<EntryBox>("Edit6").text(), "15.5");
     }
 }
 
@@ -433,7 +456,7 @@ TEST_F(DesignFiles, SaveAndOpenCommandsFollowTheNameRule) {
     scripted.files.answers.push_back(files.file("missing").string());
     EXPECT_FALSE(window->userAction([&] { window->N3Click(); }));
     EXPECT_EQ(messages().shown.back(),
-              "cannot read " + files.file("missing.q80").string() + ": no such file");
+              "Не удалось прочитать файл «missing.q80»: файл не найден (File not found)");
     unchanged.check();
 }
 

@@ -1,0 +1,93 @@
+// The pages at the window's fixed size: every label's text apart from its
+// neighbours', every number readable in its box, no button that looks
+// chosen because it holds the focus.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "tests/gui/gui_fixture.h"
+
+namespace velund::gui::testing {
+namespace {
+
+// Where a label's text lies on its page.
+QRect textRect(const QLabel* label, const QWidget* page) {
+    const QPoint at = label->mapTo(page, QPoint(0, 0));
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    const QRect inside = label->contentsRect();
+    if (label->alignment() & Qt::AlignRight)
+        return QRect(at.x() + inside.right() - width, at.y(), width, label->height());
+    return QRect(at.x() + inside.left(), at.y(), width, label->height());
+}
+
+// The width a line edit has for its text.
+int textRoom(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+}
+
+TEST_F(GuiFixture, LabelsStandApartAndNumbersFitTheirBoxesOnEveryPage) {
+    constexpr int kGap = 6;  // pixels between two texts on one line
+    for (int index = 0; index < frame().pages()->count(); ++index) {
+        showPage(index);
+        QWidget* page = frame().page(index);
+        SCOPED_TRACE(frame().pages()->tabText(index).toStdString());
+        std::vector<const QLabel*> labels;
+        for (const QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisibleTo(page) && !label->text().isEmpty() && label->pixmap().isNull())
+                labels.push_back(label);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const QRect a = textRect(labels[i], page), b = textRect(labels[j], page);
+                if (a.bottom() < b.top() || b.bottom() < a.top()) continue;  // other lines
+                const int gap = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+                EXPECT_GE(gap, kGap) << "«" << labels[i]->text().toStdString() << "» and «"
+                                     << labels[j]->text().toStdString() << "»";
+            }
+        for (const QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+            if (!edit->isVisibleTo(page) || edit->text().isEmpty()) continue;
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), textRoom(edit))
+                << edit->objectName().toStdString() << " «" << edit->text().toStdString() << "»";
+        }
+    }
+}
+
+TEST_F(GuiFixture, ALongNumberShowsShortenedWithTheWholeNumberInItsToolTip) {
+    showPage(MainWindow::Outline);
+    click("SpeedButton6");  // the ellipse: both radius boxes
+    auto* radius = widget<QLineEdit>("Edit6");
+    ASSERT_TRUE(model().userAction([&] { model().formPage.Edit6.setText("18.9333333333333"); }));
+    EXPECT_LE(radius->fontMetrics().horizontalAdvance(radius->text()), textRoom(radius));
+    EXPECT_TRUE(radius->text().startsWith("18.9")) << radius->text().toStdString();
+    EXPECT_EQ(radius->toolTip(), "18.9333333333333");
+    // Passing through the box changes nothing; typing replaces the number.
+    radius->setFocus();
+    QTest::keyClick(radius, Qt::Key_Return);
+    widget<QLineEdit>("Edit7")->setFocus();
+    EXPECT_EQ(model().formPage.Edit6.text(), "18.9333333333333");
+    EXPECT_DOUBLE_EQ(model().design.radiusMm, 18.9333333333333);
+    typeInto("Edit6", "12.5");
+    EXPECT_EQ(model().formPage.Edit6.text(), "12.5");
+    EXPECT_EQ(radius->text(), "12.5");
+    EXPECT_TRUE(radius->toolTip().isEmpty());
+}
+
+TEST_F(GuiFixture, NoSpeedButtonTakesTheFocus) {
+    for (int index = 0; index < frame().pages()->count(); ++index) {
+        showPage(index);
+        for (const QToolButton* button : frame().page(index)->findChildren<QToolButton*>())
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+    }
+    showPage(MainWindow::Outline);
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_FALSE(focus && focus->objectName() == "SpeedButton4");
+}
+
+}  // namespace
+}  // namespace velund::gui::testing
