@@ -77,6 +77,16 @@ class EntryBox : public ValueControl<std::string> {
         notify();
     }
 
+    // What a read-only sample box shows in place of its text: the star as
+    // the seal draws it, while the text keeps the character a parameter
+    // file stores. Empty: the text itself.
+    const std::string& sample() const { return sample_; }
+    void setSample(std::string sample) {
+        if (sample_ == sample) return;
+        sample_ = std::move(sample);
+        notify();
+    }
+
     const std::string& fontName() const { return fontName_; }
     void setFontName(std::string name) {
         if (fontName_ == name) return;
@@ -87,6 +97,7 @@ class EntryBox : public ValueControl<std::string> {
   private:
     std::string label_;
     std::string title_;
+    std::string sample_;
     bool readOnly_ = false;
     std::string fontName_;
 };

@@ -124,7 +124,8 @@ void RowParametersPage::showStar() {
     const char32_t typed = starCharacter(kind);
     const GlyphSource source = engine.glyphSource(font, typed);
     LabeledEdit8.setFontName(source.family.empty() ? font.faceName : source.family);
-    LabeledEdit8.setText(utf32ToUtf8(std::u32string(1, engine.drawnCodePoint(font, typed))));
+    LabeledEdit8.setSample(utf32ToUtf8(std::u32string(1, engine.drawnCodePoint(font, typed))));
+    LabeledEdit8.setText(utf32ToUtf8(std::u32string(1, typed)));
 }
 
 void RowParametersPage::showUnderlineColor() {

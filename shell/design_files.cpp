@@ -66,6 +66,7 @@ void MainWindow::markDesignSaved() {
 }
 
 bool MainWindow::designChanged() {
+    if (savedBytes_.empty()) return false;  // not started up yet
     return writeParameters(parameterTarget()) != savedBytes_;
 }
 
@@ -83,9 +84,14 @@ std::string MainWindow::designName() const {
 }
 
 void MainWindow::refreshCaption() {
-    if (editsSeen_ != designEdits_) {
+    // Before start-up has written its template there is nothing to compare.
+    if (editsSeen_ != designEdits_ && !savedBytes_.empty()) {
         editsSeen_ = designEdits_;
-        changedShown_ = designChanged();
+        try {
+            changedShown_ = designChanged();
+        } catch (const std::exception&) {
+            changedShown_ = true;  // a design that cannot be written is unsaved
+        }
     }
     std::string caption = std::string("Velund ") + kVersion;
     if (!designFile_.empty() || changedShown_) caption += " — " + designName();

@@ -47,6 +47,7 @@ bool EntryBoxBinding::fits(const QString& text) const {
 }
 
 QString EntryBoxBinding::shownText() const {
+    if (!box_.sample().empty()) return toQt(box_.sample());
     const QString whole = toQt(box_.text());
     if (whole.size() < 5 || fits(whole) || edit_.width() <= 0) return whole;
     double value = 0;
@@ -83,7 +84,7 @@ void EntryBoxBinding::pull() {
         edit_.setCursorPosition(0);
     }
     const QString whole = toQt(box_.text());
-    const QString tip = text != whole ? whole : toolTipOf(box_.hint());
+    const QString tip = text != whole && box_.sample().empty() ? whole : toolTipOf(box_.hint());
     if (edit_.toolTip() != tip) edit_.setToolTip(tip);
     if (edit_.isReadOnly() != box_.readOnly()) edit_.setReadOnly(box_.readOnly());
     QFont font = windowFont_;

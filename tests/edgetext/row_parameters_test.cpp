@@ -208,7 +208,7 @@ TEST_F(RowParameters, TheStarSampleShowsTheSymbolTheSealDraws) {
         font.faceName = starOf(kind).fontName;
         font.height = 16;
         const char32_t drawn = engine.drawnCodePoint(font, starCharacter(kind));
-        const std::u32string shown = utf8ToUtf32(box("LabeledEdit8").text());
+        const std::u32string shown = utf8ToUtf32(box("LabeledEdit8").sample());
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0], drawn);
         EXPECT_FALSE(shown[0] < 0x80 && std::isalnum(static_cast<int>(shown[0])));
@@ -216,13 +216,15 @@ TEST_F(RowParameters, TheStarSampleShowsTheSymbolTheSealDraws) {
                   engine.glyphSource(font, starCharacter(kind)).family);
         for (const Case& c : known)
             if (c.kind == kind) {
-                EXPECT_EQ(box("LabeledEdit8").text(), c.text);
+                EXPECT_EQ(box("LabeledEdit8").sample(), c.text);
             }
     }
     // Each row shows its own star.
     switchRows(UpDownButton::Down);
-    EXPECT_EQ(utf8ToUtf32(box("LabeledEdit8").text())[0],
+    EXPECT_EQ(utf8ToUtf32(box("LabeledEdit8").sample())[0],
               engine.drawnCodePoint(LogFont{"Symbol", 16}, starCharacter(1)));
+    // The text a parameter file stores stays the star's Windows-1251 byte.
+    EXPECT_EQ(box("LabeledEdit8").text(), "*");
     EXPECT_EQ(stars.position(), 1);
 }
 
