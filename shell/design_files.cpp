@@ -175,10 +175,13 @@ void MainWindow::loadDesignFile(const std::string& file) {
     showPreviewAsStored();
     setDesignFile(path);
     if (!target.skipped.empty()) {
-        std::string text = "Файл «" + std::filesystem::path(path).filename().string() +
-                           "» открыт. Эти поля сохранены с ошибкой и оставлены как были:";
-        for (const SkippedBox& box : target.skipped)
-            text += "\n" + refusedTextMessage(box.box, box.text, box.integer);
+        std::string text = "Файл «";
+        text += std::filesystem::path(path).filename().string();
+        text += "» открыт. Эти поля сохранены с ошибкой и оставлены как были:";
+        for (const SkippedBox& box : target.skipped) {
+            text += '\n';
+            text += refusedTextMessage(box.box, box.text, box.integer);
+        }
         env_.services.messages.show(text);
     }
 }
