@@ -48,9 +48,15 @@ void CenterPage::showSizeMm(int points) {
 
 void CenterPage::fontnamecChange() {
     if (fontBarUpdating_) return;
-    // Only a name picked from the list applies.
-    const int item = fontnamec.itemIndex();
-    if (item < 0) return;
+    // Only an installed font applies: a typed name that is none goes back
+    // to the font in use, with a message.
+    const int item = fontNameIndex(fontnamec.items(), fontnamec.text());
+    if (item < 0) {
+        const std::string typed = fontnamec.text();
+        editorcSelectionChange();
+        throw FontNotInstalled(typed);
+    }
+    if (item != fontnamec.itemIndex()) fontnamec.setItemIndex(item);
     FormatChange change;
     change.fontName = fontnamec.items()[static_cast<std::size_t>(item)];
     formatSelection(change);

@@ -60,10 +60,15 @@ void RowsPage::Editor1SelectionChange() {
 
 void RowsPage::FontNameChange() {
     if (fontControlsUpdating) return;
-    // Only a name picked from the list applies; typed text matching no
-    // installed font changes nothing.
-    const int item = FontName.itemIndex();
-    if (item < 0) return;
+    // Only an installed font applies: a typed name that is none goes back
+    // to the font in use, with a message.
+    const int item = fontNameIndex(FontName.items(), FontName.text());
+    if (item < 0) {
+        const std::string typed = FontName.text();
+        Editor1SelectionChange();
+        throw FontNotInstalled(typed);
+    }
+    if (item != FontName.itemIndex()) FontName.setItemIndex(item);
     FormatChange change;
     change.fontName = FontName.items()[static_cast<std::size_t>(item)];
     selattr(change);

@@ -1,6 +1,7 @@
 #include "edgetext/text_editing.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "controls/check_box.h"
 #include "platform/system/ascii.h"
@@ -36,6 +37,33 @@ std::vector<std::string> sortedFontNames(std::vector<std::string> names) {
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
+
+int fontNameIndex(const std::vector<std::string>& names, const std::string& typed) {
+    const auto exact = std::find(names.begin(), names.end(), typed);
+    if (exact != names.end()) return static_cast<int>(exact - names.begin());
+    const std::string lower = toLowerAscii(typed);
+    int found = -1;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (toLowerAscii(names[i]) != lower) continue;
+        if (found >= 0) return -1;  // two names that differ only in case
+        found = static_cast<int>(i);
+    }
+    return found;
+}
+
+namespace {
+
+std::string fontNotInstalledText(const std::string& name) {
+    const std::string_view text = FontNotInstalled::kText;
+    const std::size_t at = text.find("%1");
+    if (at == std::string_view::npos) return std::string(text);
+    return std::string(text.substr(0, at)) + name + std::string(text.substr(at + 2));
+}
+
+}  // namespace
+
+FontNotInstalled::FontNotInstalled(const std::string& name)
+    : std::runtime_error(fontNotInstalledText(name)) {}
 
 FontChoice fontChoiceOf(const CharFormat& format) {
     FontChoice choice;

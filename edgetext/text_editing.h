@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ std::optional<std::uint8_t> selectedCharset(const ComboBox& list);
 // Family names sorted as the font lists show them (letters compared without
 // case), each name once.
 std::vector<std::string> sortedFontNames(std::vector<std::string> names);
+// The item of a font list that a typed name stands for: the same name, or
+// the one name that differs from it only in the case of its letters; -1 for
+// none.
+int fontNameIndex(const std::vector<std::string>& names, const std::string& typed);
+
+// A name typed into a font box that no installed family has: the message
+// asks for one from the list. The box shows the font in use again.
+class FontNotInstalled : public std::runtime_error {
+  public:
+    explicit FontNotInstalled(const std::string& name);
+    static constexpr const char* kText = "Шрифт «%1» не установлен. Выберите шрифт из списка.";
+};
 
 // ---- The font dialog --------------------------------------------------------
 FontChoice fontChoiceOf(const CharFormat& format);

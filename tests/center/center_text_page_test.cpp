@@ -161,7 +161,11 @@ TEST_F(CenterText, TheFontBarFormatsTheCentreSelection) {
     ASSERT_TRUE(click("SpeedButton11"));
     ComboBox& fonts = get<ComboBox>("fontnamec");
     ASSERT_TRUE(user([&] { fonts.select(fonts.indexOf("Liberation Serif")); }));
-    ASSERT_TRUE(user([&] { fonts.type("Unlisted Font"); }));  // typed: not applied
+    // Typed, not installed: not applied, and the box shows the font in use.
+    EXPECT_FALSE(user([&] { fonts.type("Unlisted Font"); }));
+    EXPECT_EQ(fonts.text(), "Liberation Serif");
+    EXPECT_EQ(h.messages().shown.back(),
+              "Шрифт «Unlisted Font» не установлен. Выберите шрифт из списка.");
     ComboBox& charsets = get<ComboBox>("ComboBox4");
     ASSERT_TRUE(user([&] { charsets.select(15); }));
     ASSERT_TRUE(user([&] { charsets.select(19); }));  // "Other": nothing

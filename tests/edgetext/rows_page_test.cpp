@@ -190,8 +190,17 @@ TEST_F(RowsPageTest, OnlyANamePickedFromTheListSetsTheFont) {
     EXPECT_EQ(h.texts.upperRows.formatAt(0).fontName, "DejaVu Sans");
     ASSERT_TRUE(user([&] { fonts.type("Liberation Serif"); }));  // typed, as listed
     EXPECT_EQ(h.texts.upperRows.formatAt(0).fontName, "Liberation Serif");
-    ASSERT_TRUE(user([&] { fonts.type("No Such Font"); }));
+    // A name no installed font has changes nothing, says so and gives way
+    // to the font in use.
+    EXPECT_FALSE(user([&] { fonts.type("No Such Font"); }));
     EXPECT_EQ(h.texts.upperRows.formatAt(0).fontName, "Liberation Serif");
+    EXPECT_EQ(fonts.text(), "Liberation Serif");
+    EXPECT_EQ(h.messages().shown.back(),
+              "Шрифт «No Such Font» не установлен. Выберите шрифт из списка.");
+    // Letter case aside, a listed name is that font.
+    ASSERT_TRUE(user([&] { fonts.type("dejavu sans"); }));
+    EXPECT_EQ(h.texts.upperRows.formatAt(0).fontName, "DejaVu Sans");
+    EXPECT_EQ(fonts.text(), "DejaVu Sans");
 }
 
 // A font that is not installed comes in with loaded text; it is shown and

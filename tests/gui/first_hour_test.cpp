@@ -4,13 +4,18 @@
 // keyboard where it was, menus with access keys.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
+#include "edgetext/text_editing.h"
 #include "gui/preview_frame.h"
 #include "gui/widgets/rich_text_view.h"
 #include "tests/gui/gui_fixture.h"
@@ -195,6 +200,64 @@ TEST_F(GuiFixture, CreateAndTheRasterUndoHaveShortcuts) {
     ASSERT_FALSE(model().rasterPage.raster() == created);
     QTest::keyClick(&frame(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(model().rasterPage.raster() == created);
+}
+
+// Types into an editable list box's line as the user does and ends with
+// Return.
+void typeIntoList(QComboBox* list, const QString& text) {
+    QLineEdit* line = list->lineEdit();
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Return);
+}
+
+TEST_F(GuiFixture, AFontBoxTakesOnlyAnInstalledFontAndSavesNoOtherName) {
+    struct Case {
+        int page;
+        const char* box;
+        const ComboBox& control;
+    };
+    const Case cases[] = {{MainWindow::Rows, "FontName", model().rowsPage.FontName},
+                          {MainWindow::Center, "fontnamec", model().centerPage.fontnamec}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        showPage(c.page);
+        auto* list = widget<QComboBox>(c.box);
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->count(), 0) << "no installed fonts listed";
+        const std::string inUse = c.control.text();
+        ASSERT_FALSE(inUse.empty());
+
+        typeIntoList(list, "DejaVu Serif18");
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0], "Шрифт «DejaVu Serif18» не установлен. Выберите шрифт из списка.");
+        EXPECT_EQ(c.control.text(), inUse);
+        EXPECT_EQ(list->currentText().toStdString(), inUse);
+        messages().clear();
+
+        // A listed name typed in other letter case is that font.
+        const std::vector<std::string>& names = c.control.items();
+        const std::string name = names.back();
+        QString typed = QString::fromStdString(name).toLower();
+        if (typed == QString::fromStdString(name)) typed = typed.toUpper();
+        if (fontNameIndex(names, typed.toStdString()) >= 0) {
+            typeIntoList(list, typed);
+            EXPECT_TRUE(messages().empty()) << messages()[0];
+            EXPECT_EQ(c.control.text(), name);
+            EXPECT_EQ(list->currentText().toStdString(), name);
+        }
+    }
+
+    // What is saved holds no name typed in vain.
+    const std::filesystem::path path = folder.path() / "fonts.q80";
+    files.answers.push_back(path.string());
+    action(frame(), "N1")->trigger();
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.find("Serif18"), std::string::npos);
 }
 
 }  // namespace
