@@ -92,7 +92,7 @@ void chooseSample(ModelInput& input, QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) return;
     const std::optional<SampleDesign> chosen = dialog.selected();
     if (!chosen) return;
-    input.run([&] { openAsNewDesign(model, chosen->file); });
+    input.run([&] { model.openAsNewDesign(chosen->file.string()); });
 }
 
 }  // namespace velund::gui

@@ -135,6 +135,18 @@ void MainWindow::SpeedButton41Click() {
     setDesignFile("");
 }
 
+void MainWindow::openAsNewDesign(const std::string& file) {
+    if (!keepWork(false)) return;
+    ParameterTarget blank = parameterTarget();
+    loadParameterFile(temp_.file(kTemplateFileName), blank);
+    setDesignFile("");  // a new seal: what it is compared with
+    ParameterTarget sample = parameterTarget();
+    loadParameterFile(file, sample);
+    showPreviewAsStored();
+    ++designEdits_;  // the title shows it unsaved
+    refreshCaption();
+}
+
 void MainWindow::N1Click() {
     saveDesign(false);
 }

@@ -165,6 +165,11 @@ class MainWindow {
     // Opens this design file as "Открыть параметры" opens a chosen one (the
     // command line's design, a recent file).
     void openDesignFile(const std::string& path);
+    // Opens this design file as a new seal ("Образцы…"): "Создать новую
+    // печать", then the file read over it, so the window has no file name,
+    // the title shows it unsaved and saving asks for a name. Throws what
+    // reading the file throws.
+    void openAsNewDesign(const std::string& path);
     void N6Click();   // "Выход"
     void N9Click();   // "Документация"
     void N10Click();  // "О программе"

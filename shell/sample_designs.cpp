@@ -67,12 +67,6 @@ std::optional<SampleDesign> findSample(const std::vector<SampleDesign>& samples,
     return std::nullopt;
 }
 
-void openAsNewDesign(MainWindow& window, const std::filesystem::path& file) {
-    window.SpeedButton41Click();
-    ParameterTarget target = window.parameterTarget();
-    loadParameterFile(file.string(), target);
-}
-
 DesignFileView::DesignFileView(Services& services, const std::filesystem::path& file)
     : savedSeparator_(decimalSeparator()) {
     try {

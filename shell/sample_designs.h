@@ -51,11 +51,6 @@ std::vector<SampleDesign> readSampleIndex(const std::filesystem::path& folder);
 std::optional<SampleDesign> findSample(const std::vector<SampleDesign>& samples,
                                        const std::string& key);
 
-// Opens `file` in `window` as a new design: "Создать новую печать", then
-// the file read over it, so the window has no file name and saving asks
-// for one. Throws what reading the file throws.
-void openAsNewDesign(MainWindow& window, const std::filesystem::path& file);
-
 // A design file read into a window model of its own, headless, for drawing
 // it apart from the user's window (the gallery's pictures, the tests). The
 // process's decimal separator is put back when it goes.

@@ -22,7 +22,7 @@ TEST_F(GuiFixture, APickedSampleOpensAsANewUnsavedDesign) {
     const SampleDesign& picked = samples[1];
     QAction* item = frame().findChild<QAction*>("SamplesItem");
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), QString("Образцы…"));
+    EXPECT_EQ(item->text().remove('&'), QString("Образцы…"));
 
     int withPictures = 0;
     bool dialogShown = false;
@@ -58,12 +58,50 @@ TEST_F(GuiFixture, APickedSampleOpensAsANewUnsavedDesign) {
     EXPECT_TRUE(model().texts == expected.window().texts) << picked.name;
     EXPECT_FALSE(model().design == startupDesign());
 
-    // Unsaved: no file name in the title, and saving asks for one.
+    // Unsaved: the title says so, and saving asks for a name.
     EXPECT_EQ(model().designFile(), "");
-    EXPECT_EQ(frame().windowTitle().toStdString(), std::string("Velund ") + MainWindow::kVersion);
+    EXPECT_EQ(frame().windowTitle().toStdString(),
+              std::string("Velund ") + MainWindow::kVersion + " — новая печать*");
+    EXPECT_TRUE(model().designChanged());
     const std::size_t asked = files.filters.size();
     frame().findChild<QAction*>("N1")->trigger();
     EXPECT_EQ(files.filters.size(), asked + 1) << "Сохранить параметры asked for no name";
+}
+
+// Picks the second sample in the dialog that `trigger` opens.
+void pickSecondSample(QAction* samplesItem) {
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QListWidget*>("samplesList")->setCurrentRow(1);
+        dialog->findChild<QDialogButtonBox*>("samplesButtons")
+            ->button(QDialogButtonBox::Open)
+            ->click();
+    });
+    samplesItem->trigger();
+}
+
+TEST_F(GuiFixture, ASampleOverAChangedDesignAsksFirst) {
+    showPage(MainWindow::Outline);
+    typeInto("Edit1", "0.6");
+    const TSealDesign changed = model().design;
+    QAction* item = frame().findChild<QAction*>("SamplesItem");
+    ASSERT_NE(item, nullptr);
+
+    // Отмена: the changed design stays, still unsaved.
+    scripted.messages.answers.push_back(SaveAnswer::Cancel);
+    pickSecondSample(item);
+    ASSERT_EQ(scripted.messages.asked.size(), 1u);
+    EXPECT_EQ(scripted.messages.asked[0], "Сохранить изменения в «новая печать»?");
+    EXPECT_TRUE(model().design == changed);
+    EXPECT_TRUE(frame().windowTitle().endsWith("*"));
+
+    // Не сохранять: the sample replaces it.
+    scripted.messages.answers.push_back(SaveAnswer::Discard);
+    pickSecondSample(item);
+    EXPECT_EQ(scripted.messages.asked.size(), 2u);
+    EXPECT_FALSE(model().design == changed);
+    EXPECT_TRUE(messages().empty()) << messages()[0];
 }
 
 TEST_F(GuiFixture, CancellingTheSamplesLeavesTheDesignAsItWas) {
