@@ -95,7 +95,9 @@ void MainFrame::makeMenu(DesignerCommands& commands) {
          [&model] { model.SaveAsClick(); }},
         {"N2", "Сохранить р&исунок печати", {}, [&commands] { commands.N2Click(); }},
         {"PrintItem", "&Распечатать", QKeySequence::Print, [&commands] { commands.print(); }},
-        {"StampItem", "Поставить печать на &документ…", {},
+        {"StampItem",
+         "Поставить печать на &документ…",
+         {},
          [&commands] { commands.stampOntoDocument(); }},
     };
     for (const MenuCommand& item : fileItems) {

@@ -56,8 +56,7 @@ struct RefusedText {
 
 using StagedValue =
     std::variant<std::monostate, std::int64_t, double, bool, std::string, Bitmap, RichTextDocument,
-                 std::vector<TOutlineSegment>, std::vector<TLineParams>, BmpBlock,
-                 RefusedText>;
+                 std::vector<TOutlineSegment>, std::vector<TLineParams>, BmpBlock, RefusedText>;
 
 struct ParameterField {
     // The control's name ("Edit6") or the model value's ("TSealDesign.radiusMm").

@@ -8,7 +8,6 @@ namespace velund::gui {
 
 SpeedButtonBinding::SpeedButtonBinding(SpeedButton& button, QToolButton& widget, ModelInput& input)
     : Binding(button, widget, input), button_(button), tool_(widget) {
-    tool_.setFocusPolicy(Qt::TabFocus);
     tool_.setCheckable(button_.group() != nullptr);
     QObject::connect(&tool_, &QToolButton::clicked, this, [this] {
         input_.run([&] { button_.click(); });

@@ -19,8 +19,8 @@ void layoutCenterPage(PageBuilder& b, QWidget* page) {
     b.boxWithUpDown("Edit15", "UpDown24", {264, 32, 42, 22}, text);
     b.text(CenterPage::kSizeMmCaption, {326, 16}, text);
     b.place("Edit16", {326, 32, 62, 22}, text);
-    b.text(CenterPage::kCharsetCaption, {394, 16}, text);
-    b.place("ComboBox4", {394, 32, 92, 22}, text);
+    b.text(CenterPage::kCharsetCaption, {402, 16}, text);
+    b.place("ComboBox4", {402, 32, 84, 22}, text);
 
     b.place("editorc", {8, 60, 256, 104}, text);
     b.boxWithUpDown("LabeledEdit9", "UpDown25", {274, 76, 50, 22}, text);

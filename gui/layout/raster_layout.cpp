@@ -30,7 +30,7 @@ void layoutTools(PageBuilder& b, QWidget* page) {
     b.place("SpeedButton29", {72, 53, 70, 21}, tools);
     b.place("SpeedButton31", {72, 74, 70, 21}, tools);
     b.boxWithUpDown("Edit17", "UpDown40", {6, 114, 44, 22}, tools);
-    b.boxWithUpDown("Edit18", "UpDown41", {76, 114, 44, 22}, tools);
+    b.boxWithUpDown("Edit18", "UpDown41", {84, 114, 40, 22}, tools);
     b.text("На клик", {6, 144}, tools);
     b.place("ComboBox2", {52, 140, 88, 22}, tools);
 

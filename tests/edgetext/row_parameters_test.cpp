@@ -126,7 +126,7 @@ TEST_F(RowParameters, ValuesOutsideTheUpDownRangesAreShownAsTheyAre) {
     EXPECT_EQ(row(3).charWidthPct, 1200);
 }
 
-TEST_F(RowParameters, TextThatIsNoNumberShowsTheErrorAndKeepsTheRow) {
+TEST_F(RowParameters, TextThatIsNoNumberShowsTheErrorAndTheValueInUse) {
     const TLineParams before = row(1);
     EXPECT_FALSE(type("LabeledEdit1", "abc"));
     EXPECT_FALSE(type("LabeledEdit4", "1,5"));
@@ -136,8 +136,13 @@ TEST_F(RowParameters, TextThatIsNoNumberShowsTheErrorAndKeepsTheRow) {
                                         "'1,5' is not a valid integer value",
                                         "'' is not a valid floating point value"}));
     EXPECT_EQ(row(1), before);
-    EXPECT_FALSE(arrow("UpDown11", UpDownButton::Up));  // steps from no number
-    EXPECT_EQ(row(1), before);
+    // Each box shows the value in use again, so its arrow steps from that.
+    EXPECT_EQ(box("LabeledEdit1").text(), "0.2");
+    EXPECT_EQ(box("LabeledEdit4").text(), "100");
+    EXPECT_EQ(box("LabeledEdit5").text(), "0");
+    EXPECT_TRUE(arrow("UpDown11", UpDownButton::Up));
+    EXPECT_EQ(box("LabeledEdit1").text(), "0.3");
+    EXPECT_DOUBLE_EQ(row(1).topMarginMm, 0.3);
 }
 
 TEST_F(RowParameters, TheMarginArrowsTakeTheAbsoluteValueFirst) {

@@ -96,13 +96,13 @@ struct SettingsFixture : GuiFixture {
         designer->show();
         QApplication::processEvents();
     }
-    // A design saved through "Сохранить параметры" with this radius.
+    // A design saved through "Сохранить как…" with this radius.
     fs::path saveDesign(const std::string& name, const char* radius) {
         showPage(MainWindow::Outline);
         typeInto("Edit6", radius);
         const fs::path path = folder.path() / name;
         files.answers.push_back(path.string());
-        frame().findChild<QAction*>("N1")->trigger();
+        frame().findChild<QAction*>("SaveAsItem")->trigger();
         return path;
     }
     QMenu* recentMenu() { return frame().findChild<QMenu*>("recentFilesMenu"); }

@@ -61,7 +61,10 @@ TEST_F(GuiFixture, LabelsStandApartAndNumbersFitTheirBoxesOnEveryPage) {
 TEST_F(GuiFixture, ALongNumberShowsShortenedWithTheWholeNumberInItsToolTip) {
     showPage(MainWindow::Outline);
     click("SpeedButton6");  // the ellipse: both radius boxes
+    // Placed on the schematic, so that its boxes take input.
+    QTest::mouseClick(widget<QWidget>("sform"), Qt::LeftButton, Qt::NoModifier, QPoint(125, 75));
     auto* radius = widget<QLineEdit>("Edit6");
+    ASSERT_TRUE(radius->isEnabled());
     ASSERT_TRUE(model().userAction([&] { model().formPage.Edit6.setText("18.9333333333333"); }));
     EXPECT_LE(radius->fontMetrics().horizontalAdvance(radius->text()), textRoom(radius));
     EXPECT_TRUE(radius->text().startsWith("18.9")) << radius->text().toStdString();

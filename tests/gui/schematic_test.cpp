@@ -25,7 +25,11 @@ TEST_F(GuiFixture, CircleButtonThenAClickOnTheSchematicPlacesTheCircle) {
     QTest::mouseClick(schematic, Qt::LeftButton, Qt::NoModifier, QPoint(125, 75));
     EXPECT_TRUE(model().design.outlineSet);
     EXPECT_EQ(model().design.outlineKind, TOutlineKind::Circle);
-    EXPECT_EQ(widget<QLineEdit>("Edit6")->text(), "13.3333333333333");
+    // The box shows as many digits as it has room for, the whole number in
+    // its tool tip.
+    EXPECT_EQ(model().formPage.Edit6.text(), "13.3333333333333");
+    EXPECT_TRUE(widget<QLineEdit>("Edit6")->text().startsWith("13.33"));
+    EXPECT_EQ(widget<QLineEdit>("Edit6")->toolTip(), "13.3333333333333");
     EXPECT_DOUBLE_EQ(model().design.radiusMm, 13.3333333333333);
     EXPECT_EQ(schematic->cursor().shape(), Qt::ArrowCursor);
     // The schematic shows the circle, whose box excludes its right edge: the

@@ -58,23 +58,27 @@ TEST_F(GuiFixture, MenuHasItsItemsWithTheDesktopShortcuts) {
     const Item items[] = {
         {"NewSealItem", "Создать новую печать", QKeySequence::New},
         {"N1", "Сохранить параметры", QKeySequence::Save},
+        {"SaveAsItem", "Сохранить как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {"N3", "Открыть параметры", QKeySequence::Open},
+        {"SamplesItem", "Образцы…", {}},
         {"N2", "Сохранить рисунок печати", {}},
         {"PrintItem", "Распечатать", QKeySequence::Print},
-        {"N6", "Выход", {}},
+        {"StampItem", "Поставить печать на документ…", {}},
+        {"N6", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"N9", "Документация", QKeySequence(Qt::Key_F1)},
         {"N10", "О программе", {}},
     };
+    // The texts carry access keys ("&") besides the words.
     for (const Item& item : items) {
         QAction* a = action(frame(), item.name);
         ASSERT_NE(a, nullptr) << item.name;
-        EXPECT_EQ(a->text(), QString::fromUtf8(item.text));
+        EXPECT_EQ(QString(a->text()).remove('&'), QString::fromUtf8(item.text));
         EXPECT_EQ(a->shortcut(), item.keys) << item.name;
     }
     const QList<QAction*> menus = frame().menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), "Файл");
-    EXPECT_EQ(menus[1]->text(), "Помощь");
+    EXPECT_EQ(QString(menus[0]->text()).remove('&'), "Файл");
+    EXPECT_EQ(QString(menus[1]->text()).remove('&'), "Помощь");
 }
 
 TEST_F(GuiFixture, ToolbarButtonsShowTheirHintsLeftToRight) {

@@ -439,7 +439,7 @@ TEST_F(FormPageFixture, StepArrowsStepTheirBoxes) {
     EXPECT_DOUBLE_EQ(d.lastStepValue, -0.15);
 }
 
-TEST_F(FormPageFixture, TextThatIsNoNumberKeepsTheDesign) {
+TEST_F(FormPageFixture, TextThatIsNoNumberKeepsTheDesignAndShowsTheValueInUse) {
     press("SpeedButton4");
     click(20, 20);
     click(60, 20);
@@ -448,19 +448,26 @@ TEST_F(FormPageFixture, TextThatIsNoNumberKeepsTheDesign) {
     for (const char* name :
          {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9"}) {
         SCOPED_TRACE(name);
+        const std::string shown = get<EntryBox>(name).text();
         EXPECT_FALSE(type(name, "abc"));
         EXPECT_TRUE(h.design == before);
+        EXPECT_EQ(get<EntryBox>(name).text(), shown);  // the value in use again
     }
     for (const char* name : {"SpinEdit1", "spinedit2"}) {
         SCOPED_TRACE(name);
+        const std::string shown = get<SpinEdit>(name).text();
         EXPECT_FALSE(runUserAction(h.messages(), [&] { get<SpinEdit>(name).setText("1,5"); }));
         EXPECT_TRUE(h.design == before);
+        EXPECT_EQ(get<SpinEdit>(name).text(), shown);
     }
-    EXPECT_FALSE(
-        runUserAction(h.messages(), [&] { get<UpDown>("UpDown1").click(UpDownButton::Up); }));
-    EXPECT_TRUE(h.design == before);
-    ASSERT_EQ(h.messages().shown.size(), 12u);
+    ASSERT_EQ(h.messages().shown.size(), 11u);
     EXPECT_EQ(h.messages().shown.front(), "'abc' is not a valid floating point value");
+    // The line thickness box holds its number, so its arrow steps from it.
+    const std::string thickness = get<EntryBox>("Edit1").text();
+    EXPECT_TRUE(
+        runUserAction(h.messages(), [&] { get<UpDown>("UpDown1").click(UpDownButton::Up); }));
+    EXPECT_NE(get<EntryBox>("Edit1").text(), thickness);
+    EXPECT_EQ(h.messages().shown.size(), 11u);
 }
 
 TEST_F(FormPageFixture, WhileAFileIsReadTheOutlineBoxesLeaveTheSegmentsAlone) {

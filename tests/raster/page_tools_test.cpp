@@ -126,12 +126,13 @@ TEST(RasterTools, RotationRewritesTheAngleBox) {
 TEST(RasterTools, CorrectionSettingsBoxes) {
     // Typed into Edit17 ("Кол-во линий", 1..10000) or Edit18 ("Допуск",
     // 1..20): the number in use reaches the design and the box shows it; text
-    // that is not a number keeps the value with the conversion message.
+    // that is not a number keeps the value with the conversion message, and
+    // the box shows that value again.
     struct Case {
         const char* box;
         const char* text;
         int stored;
-        const char* shown;  // nullptr: the message, the box keeps the text
+        const char* shown;  // nullptr: the message, the box shows the value in use
     };
     const Case cases[] = {
         {"Edit17", "250", 250, "250"},
@@ -153,7 +154,7 @@ TEST(RasterTools, CorrectionSettingsBoxes) {
             << c.box << " " << c.text;
         EXPECT_EQ(f.get<UpDown>(lines ? "UpDown40" : "UpDown41").position(), c.stored);
         EXPECT_EQ(ok, c.shown != nullptr) << c.text;
-        EXPECT_EQ(f.get<EntryBox>(c.box).text(), c.shown ? c.shown : c.text);
+        EXPECT_EQ(f.get<EntryBox>(c.box).text(), c.shown ? c.shown : std::to_string(c.stored));
     }
     PageFixture f;  // the up-down's arrows write the box, and the design follows
     f.arrow("UpDown41", UpDownButton::Up);

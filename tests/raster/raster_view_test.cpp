@@ -192,12 +192,13 @@ TEST(RasterSizeBox, TypedTextsAndTheUpDown) {
         PageFixture f;
         EXPECT_EQ(f.type("Edit13", c.text), !c.error) << c.text;
         EXPECT_EQ(f.get<UpDown>("UpDown22").position(), c.position) << c.text;
-        EXPECT_EQ(f.get<EntryBox>("Edit13").text(), c.text);  // the box keeps what was typed
         if (c.error) {
+            EXPECT_EQ(f.get<EntryBox>("Edit13").text(), "1000");  // the value in use again
             EXPECT_EQ(f.messages(),
                       (std::vector<std::string>{std::string("'").append(c.text).append(
                           "' is not a valid integer value")}));
         } else {
+            EXPECT_EQ(f.get<EntryBox>("Edit13").text(), c.text);  // the box keeps what was typed
             EXPECT_TRUE(f.messages().empty());
         }
     }

@@ -79,7 +79,7 @@ TEST(SheetPlacement, TypedValuesAreClampedAndWrittenBack) {
     EXPECT_TRUE(s.messages().empty());
 }
 
-TEST(SheetPlacement, TextThatIsNotANumberKeepsTheValue) {
+TEST(SheetPlacement, TextThatIsNotANumberKeepsTheValueAndShowsIt) {
     SheetFixture s;
     const std::pair<const char*, const char*> boxes[] = {{"LabeledEdit18", "UpDown35"},
                                                          {"LabeledEdit19", "UpDown36"},
@@ -87,12 +87,13 @@ TEST(SheetPlacement, TextThatIsNotANumberKeepsTheValue) {
                                                          {"LabeledEdit21", "UpDown38"}};
     for (const auto& [box, arrows] : boxes) {
         const TSealDesign before = s.design();
+        const std::string shown = s.get<EntryBox>(box).text();
         EXPECT_FALSE(s.type(box, "12 cm")) << box;
         EXPECT_EQ(s.messages().back(), "'12 cm' is not a valid floating point value");
         EXPECT_EQ(s.design(), before) << box;
-        EXPECT_EQ(s.get<EntryBox>(box).text(), "12 cm");
-        EXPECT_FALSE(s.arrow(arrows, UpDownButton::Up));  // the arrow cannot step it either
-        EXPECT_EQ(s.design(), before) << box;
+        EXPECT_EQ(s.get<EntryBox>(box).text(), shown);   // the value in use again
+        EXPECT_TRUE(s.arrow(arrows, UpDownButton::Up));  // so the arrow steps from it
+        EXPECT_NE(s.get<EntryBox>(box).text(), shown) << box;
     }
 }
 

@@ -401,7 +401,9 @@ TEST_F(DesignFiles, NumbersWrittenWithTheOtherSeparatorReadAsTheSameNumbers) {
         ASSERT_EQ(target.skipped.size(), 1u);
         EXPECT_EQ(target.skipped[0].text, c.skipped.text);
         EXPECT_EQ(target.skipped[0].integer, c.skipped.integer);
-        if (std::string(c.box) == "Edit1") EXPECT_EQ(target.skipped[0].box, c.skipped.box);
+        if (std::string(c.box) == "Edit1") {
+            EXPECT_EQ(target.skipped[0].box, c.skipped.box);
+        }
         // Everything else of the file arrived.
         EXPECT_EQ(reader->registry.get<EntryBox>("Edit6").text(), "15.5");
     }
@@ -566,13 +568,17 @@ TEST_F(HandMadeFiles, TextInBoxesWithoutAParsingHandlerDoesNotRefuseTheFile) {
         EXPECT_TRUE(other->design == window->design);
         EXPECT_EQ(other->rasterPage.UpDown22.position(), 2000);
     }
-    // A box with a parsing handler still refuses it.
+    // A box with a parsing handler passes over such a text: it keeps its
+    // value and the reader names it; the rest of the file arrives.
     const auto other = freshWindow();
-    Unchanged unchanged(*other);
+    const std::string before = other->registry.get<EntryBox>("Edit13").text();
     ParameterTarget target = other->parameterTarget();
-    EXPECT_THROW(readParameters(patched(saved, "Edit13", shortString("abc")), target),
-                 ConversionError);
-    unchanged.check();
+    ASSERT_NO_THROW(readParameters(patched(saved, "Edit13", shortString("abc")), target));
+    EXPECT_EQ(other->registry.get<EntryBox>("Edit13").text(), before);
+    ASSERT_EQ(target.skipped.size(), 1u);
+    EXPECT_EQ(target.skipped[0].text, "abc");
+    EXPECT_TRUE(target.skipped[0].integer);
+    EXPECT_TRUE(other->design == window->design);
 }
 
 // "Размытие" and "Неточность" are a pair with one button always down: a file
