@@ -36,6 +36,10 @@ SealRun::SealRun(const Options& options) {
     env_.currentFolder = dataFolder();
     env_.seed = options.seed;
     env_.fontFamilies = std::vector<std::string>{};
+    // Nothing here creates a new seal, undoes or looks at the view.
+    env_.newSealTemplate = false;
+    env_.undoHistory = false;
+    env_.rasterView = false;
 }
 
 void SealRun::openDesign(const Options& options) {

@@ -24,8 +24,9 @@ class SealRun {
   public:
     // The window's host as the command line gives it: its timers never run,
     // numbers use '.', the start-up picture comes from the data folder, the
-    // font lists stay empty (fonts come with the texts as typed) and the
-    // random generator takes --seed when given.
+    // font lists stay empty (fonts come with the texts as typed), the
+    // random generator takes --seed when given, and what only a user's
+    // window needs (the new-seal template, the undo files, the view) is off.
     explicit SealRun(const Options& options);
     SealRun(const SealRun&) = delete;
     SealRun& operator=(const SealRun&) = delete;

@@ -44,6 +44,7 @@ std::vector<Vec2> shieldOutline() {
 // polygon clipped by every edge's half-plane shifted inward.
 std::vector<Vec2> inset(const std::vector<Vec2>& poly, double d) {
     std::vector<Vec2> out = poly;
+    std::vector<double> side;
     for (std::size_t i = 0; i < poly.size() && !out.empty(); ++i) {
         const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
         const double len = std::hypot(b.x - a.x, b.y - a.y);
@@ -51,10 +52,21 @@ std::vector<Vec2> inset(const std::vector<Vec2>& poly, double d) {
         // Inward normal of a clockwise (y-down) polygon.
         const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
         auto keep = [&](Vec2 p) { return (p.x - a.x) * nx + (p.y - a.y) * ny - d; };
-        std::vector<Vec2> next;
+        // Each point's side once; a half-plane that keeps every point leaves
+        // the polygon as it is.
+        side.resize(out.size());
+        bool cuts = false;
         for (std::size_t j = 0; j < out.size(); ++j) {
-            const Vec2 p = out[j], q = out[(j + 1) % out.size()];
-            const double kp = keep(p), kq = keep(q);
+            side[j] = keep(out[j]);
+            cuts = cuts || side[j] < 0;
+        }
+        if (!cuts) continue;
+        std::vector<Vec2> next;
+        next.reserve(out.size() + 2);
+        for (std::size_t j = 0; j < out.size(); ++j) {
+            const std::size_t k = (j + 1) % out.size();
+            const Vec2 p = out[j], q = out[k];
+            const double kp = side[j], kq = side[k];
             if (kp >= 0) next.push_back(p);
             if ((kp >= 0) != (kq >= 0)) {
                 const double t = kp / (kp - kq);

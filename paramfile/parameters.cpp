@@ -72,10 +72,12 @@ void readParameters(std::string_view bytes, ParameterTarget& target) {
     d.parametersLoaded = false;
 }
 
-void saveParameterFile(const std::filesystem::path& path, const ParameterTarget& target) {
+void saveParameterFile(const std::filesystem::path& path, const ParameterTarget& target,
+                       Durability durability) {
     const std::string bytes = writeParameters(target);
     writeFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+        durability);
 }
 
 void loadParameterFile(const std::filesystem::path& path, ParameterTarget& target) {

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "paramfile/parameter_target.h"
+#include "platform/system/atomic_file.h"
 
 namespace velund {
 
@@ -34,7 +35,10 @@ void readParameters(std::string_view bytes, ParameterTarget& target);
 
 // Files: the save is atomic (a failed save leaves an existing file as it
 // was); the read takes a regular file of bounded size. IoError on failure.
-void saveParameterFile(const std::filesystem::path& path, const ParameterTarget& target);
+// A file that dies with the program (the new-seal template) needs no flush
+// to the disk: Durability::Unflushed.
+void saveParameterFile(const std::filesystem::path& path, const ParameterTarget& target,
+                       Durability durability = Durability::Flushed);
 void loadParameterFile(const std::filesystem::path& path, ParameterTarget& target);
 
 // The name rule of the save and open commands: ".q80" is appended unless the

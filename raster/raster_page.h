@@ -104,6 +104,8 @@ class RasterPage {
     void SpeedButton3Click();
     // Redraws the view from the raster.
     void showim();
+    // The view is never shown (the command line): showim() paints nothing.
+    void turnOffView() { viewOff_ = true; }
     void SpeedButton17Click();
     void SpeedButton15Click();
     // The change handler of both scroll bars.
@@ -249,6 +251,7 @@ class RasterPage {
     PageContext& ctx_;
     UndoSnapshots snapshots_;
     StrokeRecorder stroke_;
+    bool viewOff_ = false;
 };
 
 }  // namespace velund

@@ -46,6 +46,7 @@ ViewWindow RasterPage::viewWindow() const {
 }
 
 void RasterPage::showim() {
+    if (viewOff_) return;
     drawView(Image5.bitmap(), raster(), viewWindow());
     Image5.invalidate();
 }

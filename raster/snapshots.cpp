@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/pixels/bmp.h"
+#include "platform/system/atomic_file.h"
 
 namespace velund {
 
@@ -26,9 +27,11 @@ namespace {
 SnapshotCodec SnapshotCodec::bmp24() {
     // 24 bits hold every 0x00BBGGRR colour, so a snapshot gives back the raster
     // exactly (0xFDFDFD and white stay apart, unlike in a 16-bit file).
+    // The files die with the program's private folder: not flushed to the
+    // disk.
     auto write = [](const Bitmap& bitmap, const std::filesystem::path& file) {
         try {
-            writeBmpFile(file, bitmap, BmpDepth::Bits24);
+            writeFileAtomically(file, writeBmp(bitmap, BmpDepth::Bits24), Durability::Unflushed);
         } catch (const std::exception& e) {
             throw SnapshotError(e.what());
         }
@@ -58,6 +61,7 @@ std::filesystem::path UndoSnapshots::filePath(int n) const {
 }
 
 void UndoSnapshots::push(const Bitmap& raster) {
+    if (off_) return;
     if (count_ >= limit_) dropOldest();
     try {
         codec_.write(raster, filePath(count_ + 1));

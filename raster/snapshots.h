@@ -58,8 +58,12 @@ class UndoSnapshots {
     int limit() const { return limit_; }
 
     // Keeps `raster` as the newest snapshot. Throws SnapshotError when the file
-    // cannot be written; the history is then as before.
+    // cannot be written; the history is then as before. Does nothing while
+    // the history is off.
     void push(const Bitmap& raster);
+
+    // No history at all: for a host that never undoes (the command line).
+    void turnOff() { off_ = true; }
 
     // Replaces `raster` by the newest snapshot, whose declared pixel format it
     // keeps, and deletes that file. False when there is no snapshot. Throws
@@ -81,6 +85,7 @@ class UndoSnapshots {
     int limit_;
     int count_ = 0;
     long pushes_ = 0;
+    bool off_ = false;
 };
 
 }  // namespace velund

@@ -54,6 +54,8 @@ MainWindow::MainWindow(WindowEnvironment environment)
     rasterPage.onPrint = [this] {
         if (onPrint) onPrint();
     };
+    if (!env_.undoHistory) rasterPage.snapshots().turnOff();
+    if (!env_.rasterView) rasterPage.turnOffView();
 }
 
 MainWindow::~MainWindow() = default;

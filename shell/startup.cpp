@@ -132,9 +132,12 @@ void MainWindow::FormCreate() {
     r.showcr();
     // 28. The new-seal template. A template that cannot be written is
     //     reported and the program goes on; only "Создать новую печать"
-    //     misses it.
+    //     misses it. It lives in the private folder, which goes with the
+    //     program, so it is not flushed to the disk. A host without that
+    //     command (the command line) keeps none.
+    if (!env_.newSealTemplate) return;
     try {
-        saveParameterFile(temp_.file(kTemplateFileName), parameterTarget());
+        saveParameterFile(temp_.file(kTemplateFileName), parameterTarget(), Durability::Unflushed);
     } catch (const IoError& e) {
         env_.services.messages.show(describeForUser(e));
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -52,36 +53,32 @@ ByteTable buildTable(const char* codePage) {
     return table;
 }
 
+// Built on first use, once per code page: a run that draws only Cyrillic
+// loads one iconv module, not twenty. The tables never move once built.
+std::mutex tablesMutex;
+
 const ByteTable& tableFor(const char* codePage) {
-    // Built once per code page; the set of code pages is small and fixed.
-    static const std::map<std::string, ByteTable> tables = [] {
-        std::map<std::string, ByteTable> t;
-        for (const auto& entry : charsetTable()) {
-            const char* cp = codePageOf(entry.code);
-            if (!t.contains(cp)) t.emplace(cp, buildTable(cp));
-        }
-        if (!t.contains(kSystemCodePage)) t.emplace(kSystemCodePage, buildTable(kSystemCodePage));
-        return t;
-    }();
-    return tables.at(codePage);
+    static std::map<std::string, ByteTable, std::less<>> tables;
+    const std::lock_guard lock(tablesMutex);
+    auto it = tables.find(std::string_view(codePage));
+    if (it == tables.end()) it = tables.emplace(codePage, buildTable(codePage)).first;
+    return it->second;
 }
 
 // Characters of one byte, by code page: the inverse of the byte tables.
 const std::unordered_map<char32_t, std::uint8_t>& reverseTableFor(const char* codePage) {
-    static const std::map<std::string, std::unordered_map<char32_t, std::uint8_t>> reverse = [] {
-        std::map<std::string, std::unordered_map<char32_t, std::uint8_t>> r;
-        for (const auto& entry : charsetTable()) {
-            const char* cp = codePageOf(entry.code);
-            if (r.contains(cp)) continue;
-            auto& map = r[cp];
-            const ByteTable& t = tableFor(cp);
-            for (int b = 0x80; b < 0x100; ++b) {
-                if (t[b] != kUndefined) map.emplace(t[b], static_cast<std::uint8_t>(b));
-            }
+    static std::map<std::string, std::unordered_map<char32_t, std::uint8_t>, std::less<>> reverse;
+    const ByteTable& t = tableFor(codePage);
+    const std::lock_guard lock(tablesMutex);
+    auto it = reverse.find(std::string_view(codePage));
+    if (it == reverse.end()) {
+        std::unordered_map<char32_t, std::uint8_t> map;
+        for (int b = 0x80; b < 0x100; ++b) {
+            if (t[b] != kUndefined) map.emplace(t[b], static_cast<std::uint8_t>(b));
         }
-        return r;
-    }();
-    return reverse.at(codePage);
+        it = reverse.emplace(codePage, std::move(map)).first;
+    }
+    return it->second;
 }
 
 struct DoubleByteTable {

@@ -117,10 +117,16 @@ std::string substituteFamily(std::string_view family) {
     return same ? std::string() : used;
 }
 
-std::vector<std::string> installedFontFamilies() {
+namespace {
+
+// The first family name of every scalable font matching `family` (all
+// fonts when null), each once, in fontconfig's order.
+std::vector<std::string> listFamilies(const std::string* family) {
     std::vector<std::string> families;
     if (!fontconfigReady()) return families;
     FcPattern* pattern = FcPatternBuild(nullptr, FC_SCALABLE, FcTypeBool, FcTrue, nullptr);
+    if (pattern && family)
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family->c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
     FcFontSet* set = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
     if (set != nullptr) {
@@ -136,6 +142,17 @@ std::vector<std::string> installedFontFamilies() {
     if (objects) FcObjectSetDestroy(objects);
     if (pattern) FcPatternDestroy(pattern);
     return families;
+}
+
+}  // namespace
+
+std::vector<std::string> installedFontFamilies() {
+    return listFamilies(nullptr);
+}
+
+std::vector<std::string> installedFamiliesNamed(std::string_view family) {
+    const std::string name(family);
+    return listFamilies(&name);
 }
 
 }  // namespace velund

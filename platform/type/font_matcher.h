@@ -55,4 +55,10 @@ std::string substituteFamily(std::string_view family);
 // lists of the text pages are filled from it.
 std::vector<std::string> installedFontFamilies();
 
+// The installed families fontconfig finds for the name `family` (its own
+// comparison, which ignores case and blanks), each font's first family name
+// once: the part of installedFontFamilies() that can be that name, without
+// listing every installed font.
+std::vector<std::string> installedFamiliesNamed(std::string_view family);
+
 }  // namespace velund

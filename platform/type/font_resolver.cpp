@@ -63,12 +63,13 @@ ResolvedFont& FontResolver::resolve(std::string_view faceName, bool bold, bool i
 
 bool FontResolver::resolvesInFull(std::string_view name) {
     if (name.empty() || symbolFontOf(name) != SymbolFont::None) return true;
-    if (!installedRead_) {
-        for (const std::string& family : installedFontFamilies())
-            installed_.insert(lowerCase(family));
-        installedRead_ = true;
-    }
-    if (installed_.contains(lowerCase(name))) return true;
+    // Only the fonts that can bear this name are listed, not every
+    // installed font.
+    const std::string key = lowerCase(name);
+    bool installed = false;
+    for (const std::string& family : installedFamiliesNamed(name))
+        installed = installed || lowerCase(family) == key;
+    if (installed) return true;
     return unknownNames_++ < kMaxUnknownNames;
 }
 

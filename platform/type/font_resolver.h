@@ -70,8 +70,6 @@ class FontResolver {
     FaceCache& faces_;
     std::unordered_map<std::string, ResolvedFont*> fonts_;  // by name, style and charset
     std::vector<std::unique_ptr<ResolvedFont>> owned_;
-    std::unordered_set<std::string> installed_;  // lower-case family names
-    bool installedRead_ = false;
     int unknownNames_ = 0;
     // The last request, answered without building a key.
     std::string lastName_;
