@@ -56,6 +56,15 @@ void forEachInkPixel(const Bitmap& source, ProgressReporter* progress, F&& f) {
     }
 }
 
+// roundHalfEven for |x| < 2^51: adding 1.5 * 2^52 leaves no bits below the
+// unit, so the addition rounds x as the FPU rounds, to nearest with halves to
+// even; subtracting it again is exact. Pixel coordinates are far inside that
+// range.
+inline long long roundEvenSmall(double x) {
+    constexpr double kShift = 6755399441055744.0;
+    return static_cast<long long>((x + kShift) - kShift);
+}
+
 }  // namespace
 
 void rotatePlain(Bitmap& raster, int angle, ProgressReporter* progress) {
@@ -82,7 +91,8 @@ void rotatePlain(Bitmap& raster, int angle, ProgressReporter* progress) {
     });
 }
 
-void rotateGhosted(Bitmap& raster, int angle, RandomGenerator& random, ProgressReporter* progress) {
+void rotateGhostedReference(Bitmap& raster, int angle, RandomGenerator& random,
+                            ProgressReporter* progress) {
     angle = std::clamp(angle, -kMaxRotationAngle, kMaxRotationAngle);
     if (angle == 0 || raster.empty()) return;
     const int w = raster.width(), h = raster.height();
@@ -113,6 +123,61 @@ void rotateGhosted(Bitmap& raster, int angle, RandomGenerator& random, ProgressR
             if (!(r < threshold[i])) continue;
             const long long xr = roundHalfEven((x - cx) * cosK[i] - rows[i].sinTerm[y]) + cx;
             const long long yr = roundHalfEven(rows[i].cosTerm[y] + (x - cx) * sinK[i]) + cy;
+            place(raster, xr, yr, p, right);
+        }
+    });
+}
+
+void rotateGhosted(Bitmap& raster, int angle, RandomGenerator& random, ProgressReporter* progress) {
+    angle = std::clamp(angle, -kMaxRotationAngle, kMaxRotationAngle);
+    if (angle == 0 || raster.empty()) return;
+    const int w = raster.width(), h = raster.height();
+    const int cx = static_cast<int>(divTrunc(w, 2)), cy = static_cast<int>(divTrunc(h, 2));
+    const auto steps = static_cast<std::size_t>(std::abs(angle));
+    const int sign = angle > 0 ? 1 : -1;
+    // Coordinates this far out cannot be rounded by roundEvenSmall: the
+    // reference handles such rasters (none the program makes).
+    if (static_cast<long long>(w) + h > (1LL << 40)) {
+        rotateGhostedReference(raster, angle, random, progress);
+        return;
+    }
+
+    // The same numbers as the reference, arranged for the inner loop: per
+    // step i the cosine and sine of k = sign * i, the row products of every
+    // row, and the threshold as a whole number (for a whole r, r < t is
+    // r < ceil(t)).
+    std::vector<double> cosK(steps + 1), sinK(steps + 1);
+    std::vector<int> threshold(steps + 1);
+    std::vector<double> rowSin((steps + 1) * static_cast<std::size_t>(h));
+    std::vector<double> rowCos(rowSin.size());
+    for (std::size_t i = 1; i <= steps; ++i) {
+        const int k = sign * static_cast<int>(i);
+        cosK[i] = std::cos(degreesToRadians(k));
+        sinK[i] = std::sin(degreesToRadians(k));
+        const double q = static_cast<double>(k) / angle;
+        threshold[i] = static_cast<int>(std::ceil(1000.0 * (q * q * q * q)));
+        for (int y = 0; y < h; ++y) {
+            rowSin[i * h + y] = (y - cy) * sinK[i];
+            rowCos[i * h + y] = (y - cy) * cosK[i];
+        }
+    }
+    std::vector<double> colCos(steps + 1), colSin(steps + 1);
+
+    const Bitmap source = raster;
+    raster.fill(kWhite);
+    int column = -1;
+    forEachInkPixel(source, progress, [&](int x, int y, Color p, bool right) {
+        if (x != column) {
+            column = x;
+            for (std::size_t i = 1; i <= steps; ++i) {
+                colCos[i] = (x - cx) * cosK[i];
+                colSin[i] = (x - cx) * sinK[i];
+            }
+        }
+        for (std::size_t i = 1; i <= steps; ++i) {
+            if (random.Random(1000) >= threshold[i]) continue;
+            const long long xr = roundEvenSmall(colCos[i] - rowSin[i * h + y]) + cx;
+            const long long yr = roundEvenSmall(rowCos[i * h + y] + colSin[i]) + cy;
             place(raster, xr, yr, p, right);
         }
     });

@@ -36,5 +36,10 @@ inline constexpr int kMaxRotationAngle = 360;
 void rotatePlain(Bitmap& raster, int angle, ProgressReporter* progress = nullptr);
 void rotateGhosted(Bitmap& raster, int angle, RandomGenerator& random,
                    ProgressReporter* progress = nullptr);
+// The ghosted rotation written as the description above reads, kept beside
+// the fast one, which must give the same pixels and draw the same random
+// numbers.
+void rotateGhostedReference(Bitmap& raster, int angle, RandomGenerator& random,
+                            ProgressReporter* progress = nullptr);
 
 }  // namespace velund

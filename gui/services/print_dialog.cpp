@@ -23,12 +23,17 @@ void setPaperToSheet(QPrinter& printer, double widthMm, double heightMm) {
     printer.setPageOrientation(widthMm > heightMm ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
+QPrinter& QtPrintDialog::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 void QtPrintDialog::preparePaper(double widthMm, double heightMm) {
-    setPaperToSheet(printer_, widthMm, heightMm);
+    setPaperToSheet(printer(), widthMm, heightMm);
 }
 
 bool QtPrintDialog::choosePrinter() {
-    QPrintDialog dialog(&printer_, parent_);
+    QPrintDialog dialog(&printer(), parent_);
     dialog.setWindowTitle("Печать");
     return dialog.exec() == QDialog::Accepted;
 }

@@ -1,12 +1,15 @@
 // PrinterChoice: the print dialog as the window's print command needs it:
 // choosePrinter() asks, printer() is the printer (or PDF file) chosen.
 // QtPrintDialog shows QPrintDialog over a high-resolution QPrinter whose
-// paper starts as the sheet of the "Распечатка" group (preparePaper).
+// paper starts as the sheet of the "Распечатка" group (preparePaper). The
+// printer is made when first needed, not at start-up: finding the system's
+// printers takes a noticeable share of the window's start.
 #pragma once
 
 #include <QPointer>
 #include <QPrinter>
 #include <QWidget>
+#include <memory>
 
 #include "platform/services/dialogs.h"
 
@@ -21,15 +24,14 @@ class PrinterChoice : public PrintDialog {
 
 class QtPrintDialog final : public PrinterChoice {
   public:
-    QtPrintDialog() : printer_(QPrinter::HighResolution) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     bool choosePrinter() override;
-    QPrinter& printer() override { return printer_; }
+    QPrinter& printer() override;
     void preparePaper(double widthMm, double heightMm) override;
 
   private:
     QPointer<QWidget> parent_;
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // The page size of a sheet: the standard size it matches (A4 for 210 × 297

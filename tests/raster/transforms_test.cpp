@@ -99,6 +99,31 @@ TEST(Rotation, WhiteStaysWhiteAndZeroDoesNothing) {
     EXPECT_EQ(b, original);
 }
 
+// The fast ghosted rotation against the reference written as the rule
+// reads: the same pixels and the same random numbers drawn, for odd and even
+// sides, both directions, small and whole turns and a raster of one colour.
+TEST(Rotation, GhostedGivesTheReferencesPixels) {
+    struct Case {
+        int side, angle;
+        std::uint64_t seed;
+    };
+    for (const Case c : {Case{301, 30, 1}, Case{300, 7, 2}, Case{257, -20, 3}, Case{200, 90, 4},
+                         Case{150, 360, 5}, Case{150, -360, 6}, Case{99, 2, 7}}) {
+        const Bitmap original = seal(c.side);
+        Bitmap fast = original, reference = original;
+        RandomGenerator fastRandom(c.seed), referenceRandom(c.seed);
+        rotateGhosted(fast, c.angle, fastRandom);
+        rotateGhostedReference(reference, c.angle, referenceRandom);
+        EXPECT_EQ(fast, reference) << c.side << " by " << c.angle;
+        EXPECT_EQ(fastRandom.next(), referenceRandom.next()) << c.side << " by " << c.angle;
+    }
+    Bitmap allInk(64, 64, PixelFormat::Rgb16, 0x000000), allInkReference = allInk;
+    RandomGenerator a(9), b(9);
+    rotateGhosted(allInk, 45, a);
+    rotateGhostedReference(allInkReference, 45, b);
+    EXPECT_EQ(allInk, allInkReference);
+}
+
 TEST(Rotation, GhostedByOneDegreeEqualsPlain) {
     const Bitmap original = seal(301);
     for (int angle : {1, -1}) {
