@@ -7,6 +7,7 @@
 
 #include "gui/bindings/entry_box_binding.h"
 #include "gui/bindings/form_binding.h"
+#include "gui/translation.h"
 #include "platform/system/version.h"
 
 namespace velund::gui {
@@ -61,7 +62,7 @@ AboutFrame::AboutFrame(ModelInput& input, QWidget* owner)
         if (&line.label == &about.title) {
             // The title line keeps its own text; the program's version is
             // its tooltip.
-            label->setToolTip(QString("Версия %1").arg(kVersion));
+            label->setToolTip(uiText("Версия %1").arg(kVersion));
             QFont f = label->font();
             f.setPixelSize(26);
             f.setBold(true);

@@ -10,6 +10,7 @@
 #include "gui/main_frame.h"
 #include "gui/preview_frame.h"
 #include "gui/qt_conversions.h"
+#include "gui/settings/language_menu.h"
 #include "gui/settings/recent_files.h"
 
 namespace velund::gui {
@@ -63,6 +64,8 @@ Designer::Designer(DesignerSetup setup)
             recent_ = std::make_unique<RecentFilesMenu>(*setup.settings, *input_, *file, before);
             m.onDesignFile = [this](const std::string& path) { recent_->add(toQt(path)); };
         }
+        if (auto* help = frame_->findChild<QMenu*>("helpMenu"))
+            new LanguageMenu(*setup.settings, *help);
     }
 
     // The preview and About windows take the main window's frame.

@@ -5,9 +5,8 @@
 //   velund --help | --version
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "gui/services/qt_services.h"
 #include "gui/settings/designer_settings.h"
 #include "gui/startup_arguments.h"
+#include "gui/translation.h"
 #include "platform/system/data_folder.h"
 #include "platform/system/exit_cleanup.h"
 #include "platform/system/temp_folder.h"
@@ -71,13 +71,14 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path data = velund::dataFolder();
     QApplication::setWindowIcon(velund::gui::applicationIcon(data));
     velund::gui::applyDesignerStyle();
-    // Qt's own dialogs (files, colours, fonts, printing) speak the program's
-    // language when the translations are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
-
     velund::gui::DesignerSettings settings;
+    // The language chosen in the menu, else Russian for a Russian locale and
+    // English for any other; Qt's own dialogs (files, colours, fonts,
+    // printing) speak it too when their translations are installed.
+    velund::gui::Language language = velund::gui::languageForLocale(QLocale::system().name());
+    velund::gui::languageFromCode(settings.language(), language);
+    if (!velund::gui::useLanguage(language, data))
+        std::fprintf(stderr, "velund: the English texts are not installed; Russian is used\n");
     velund::gui::QtServices services(QString("Velund ") + velund::MainWindow::kVersion);
     services.files.setSettings(&settings);
     velund::gui::DesignerSetup setup(services.services, services.printer);

@@ -17,6 +17,7 @@
 #include "gui/long_work.h"
 #include "gui/qt_conversions.h"
 #include "gui/samples_dialog.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
@@ -45,7 +46,7 @@ MainFrame::MainFrame(ModelInput& input, DesignerCommands& commands) : input_(inp
     for (std::size_t i = 0; i < captions.size(); ++i) {
         auto* page = new QWidget;
         page->setObjectName(QString("page%1").arg(i));
-        pages_->addTab(page, toQt(captions[i]));
+        pages_->addTab(page, uiText(captions[i]));
         if (i < std::size(layouts)) layouts[i](builder, page);
     }
     new NotebookBinding(model.TabbedNotebook1, *pages_, input_);
@@ -72,7 +73,7 @@ MainFrame::~MainFrame() {
 }
 
 QAction* MainFrame::addCommand(QMenu* menu, const MenuCommand& item) {
-    QAction* action = menu->addAction(QString::fromUtf8(item.text));
+    QAction* action = menu->addAction(uiText(item.text));
     action->setObjectName(item.name);
     if (!item.keys.isEmpty()) action->setShortcut(item.keys);
     connect(action, &QAction::triggered, this,
@@ -84,7 +85,7 @@ void MainFrame::makeMenu(DesignerCommands& commands) {
     MainWindow& model = input_.model();
     // Texts carry their access keys ("&"); each menu is a list of commands,
     // so that an item is one more line.
-    fileMenu_ = menuBar()->addMenu(QString::fromUtf8("&Файл"));
+    fileMenu_ = menuBar()->addMenu(uiText("&Файл"));
     fileMenu_->setObjectName("fileMenu");
     const MenuCommand fileItems[] = {
         {"NewSealItem", "&Создать новую печать", QKeySequence::New,
@@ -103,7 +104,7 @@ void MainFrame::makeMenu(DesignerCommands& commands) {
     for (const MenuCommand& item : fileItems) {
         addCommand(fileMenu_, item);
         if (std::string_view(item.name) == "N3") {
-            QAction* samples = fileMenu_->addAction(QString::fromUtf8("О&бразцы…"));
+            QAction* samples = fileMenu_->addAction(uiText("О&бразцы…"));
             samples->setObjectName("SamplesItem");
             connect(samples, &QAction::triggered, this, [this] { chooseSample(input_, this); });
         }
@@ -112,7 +113,7 @@ void MainFrame::makeMenu(DesignerCommands& commands) {
     addCommand(fileMenu_,
                {"N6", "&Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), [&model] { model.N6Click(); }});
 
-    QMenu* help = menuBar()->addMenu(QString::fromUtf8("&Помощь"));
+    QMenu* help = menuBar()->addMenu(uiText("&Помощь"));
     help->setObjectName("helpMenu");
     help_ = addCommand(
         help, {"N9", "&Документация", QKeySequence(Qt::Key_F1), [&model] { model.N9Click(); }});
@@ -137,7 +138,7 @@ void MainFrame::makePopupMenu() {
                           {"N11", "Копировать", &MainWindow::N11Click},
                           {"N12", "Вставить", &MainWindow::N12Click}};
     for (const Item& item : items) {
-        QAction* action = popup_->addAction(QString::fromUtf8(item.text));
+        QAction* action = popup_->addAction(uiText(item.text));
         action->setObjectName(item.name);
         connect(action, &QAction::triggered, this, [this, &model, command = item.command] {
             input_.run([&] { (model.*command)(); });

@@ -9,6 +9,7 @@
 
 #include "gui/model_input.h"
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 #include "platform/system/io_error.h"
 #include "shell/main_window.h"
 
@@ -40,7 +41,7 @@ QListWidgetItem* sampleItem(const SampleDesign& sample, Services& services) {
 SamplesDialog::SamplesDialog(std::vector<SampleDesign> samples, Services& services, QWidget* parent)
     : QDialog(parent), samples_(std::move(samples)), list_(new QListWidget(this)) {
     setObjectName("SamplesDialog");
-    setWindowTitle("Образцы");
+    setWindowTitle(uiText("Образцы"));
     list_->setObjectName("samplesList");
     list_->setIconSize(QSize(kPictureSide, kPictureSide));
     list_->setSpacing(4);
@@ -52,8 +53,8 @@ SamplesDialog::SamplesDialog(std::vector<SampleDesign> samples, Services& servic
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
     buttons->setObjectName("samplesButtons");
     QPushButton* open = buttons->button(QDialogButtonBox::Open);
-    open->setText("Открыть");
-    buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+    open->setText(uiText("Открыть"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(uiText("Отмена"));
     open->setEnabled(false);
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this, open] { open->setEnabled(selected().has_value()); });
@@ -64,7 +65,7 @@ SamplesDialog::SamplesDialog(std::vector<SampleDesign> samples, Services& servic
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Выберите образец: он откроется как новая печать.", this));
+    layout->addWidget(new QLabel(uiText("Выберите образец: он откроется как новая печать."), this));
     layout->addWidget(list_);
     layout->addWidget(buttons);
     resize(560, 600);

@@ -1,11 +1,12 @@
 #include "gui/bindings/binding.h"
 
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
 QString toolTipOf(const std::string& hint) {
-    return toQt(hint.substr(0, hint.find('|')));
+    return uiText(hint.substr(0, hint.find('|')));
 }
 
 Binding::Binding(Control& control, QWidget& widget, ModelInput& input)

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
@@ -18,7 +19,7 @@ CheckBoxBinding::CheckBoxBinding(CheckBox& box, QCheckBox& widget, ModelInput& i
 void CheckBoxBinding::pull() {
     const QSignalBlocker block(&check_);
     if (check_.isChecked() != box_.checked()) check_.setChecked(box_.checked());
-    const QString caption = toQt(box_.caption());
+    const QString caption = uiText(box_.caption());
     if (check_.text() != caption) check_.setText(caption);
 }
 

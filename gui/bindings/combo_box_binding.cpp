@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
@@ -14,8 +15,8 @@ ComboBoxBinding::ComboBoxBinding(ComboBox& box, QComboBox& widget, ModelInput& i
     combo_.setMaxVisibleItems(20);
     if (QLineEdit* line = combo_.lineEdit())
         typed_ = std::make_unique<TypedText>(
-            *line, input, [this](const std::string& text) { box_.type(text); },
-            [this] { return box_.text(); });
+            *line, input, [this](const std::string& text) { box_.type(sourceOf(text)); },
+            [this] { return fromQt(uiWholeText(box_.text())); });
     QObject::connect(&combo_, &QComboBox::activated, this, [this](int index) {
         input_.run([&] { box_.select(index); });
         refresh();
@@ -23,20 +24,26 @@ ComboBoxBinding::ComboBoxBinding(ComboBox& box, QComboBox& widget, ModelInput& i
     refresh();
 }
 
+std::string ComboBoxBinding::sourceOf(const std::string& typed) const {
+    for (const std::string& item : box_.items())
+        if (uiWholeText(item) == toQt(typed)) return item;
+    return typed;
+}
+
 void ComboBoxBinding::pull() {
     const QSignalBlocker block(&combo_);
     const auto& items = box_.items();
     bool same = combo_.count() == static_cast<int>(items.size());
     for (int i = 0; same && i < combo_.count(); ++i)
-        same = combo_.itemText(i) == toQt(items[static_cast<std::size_t>(i)]);
+        same = combo_.itemText(i) == uiWholeText(items[static_cast<std::size_t>(i)]);
     if (!same) {
         combo_.clear();
         for (const std::string& item : items)
-            combo_.addItem(toQt(item));
+            combo_.addItem(uiWholeText(item));
     }
     if (combo_.currentIndex() != box_.itemIndex()) combo_.setCurrentIndex(box_.itemIndex());
-    if (combo_.isEditable() && combo_.currentText() != toQt(box_.text()))
-        combo_.setEditText(toQt(box_.text()));
+    if (combo_.isEditable() && combo_.currentText() != uiWholeText(box_.text()))
+        combo_.setEditText(uiWholeText(box_.text()));
 }
 
 }  // namespace velund::gui

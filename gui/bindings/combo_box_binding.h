@@ -22,6 +22,9 @@ class ComboBoxBinding final : public Binding {
     void pull() override;
 
   private:
+    // The item whose English the user typed, or the typed text.
+    std::string sourceOf(const std::string& typed) const;
+
     ComboBox& box_;
     QComboBox& combo_;
     std::unique_ptr<TypedText> typed_;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 #include "platform/text/numbers.h"
 
 namespace velund::gui {
@@ -93,7 +94,7 @@ void EntryBoxBinding::pull() {
         font.setPixelSize(windowFont_.pixelSize() > 0 ? windowFont_.pixelSize() * 3 / 2 : 16);
     }
     if (edit_.font() != font) edit_.setFont(font);
-    if (label_ && label_->text() != toQt(box_.label())) label_->setText(toQt(box_.label()));
+    if (label_ && label_->text() != uiText(box_.label())) label_->setText(uiText(box_.label()));
 }
 
 LabelBinding::LabelBinding(Label& label, QLabel& widget, ModelInput& input)
@@ -107,7 +108,7 @@ LabelBinding::LabelBinding(Label& label, QGroupBox& widget, ModelInput& input)
 }
 
 void LabelBinding::pull() {
-    const QString caption = toQt(label_.caption());
+    const QString caption = uiText(label_.caption());
     if (text_ && text_->text() != caption) text_->setText(caption);
     if (group_ && group_->title() != caption) group_->setTitle(caption);
 }

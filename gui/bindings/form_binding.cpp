@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
@@ -14,7 +15,7 @@ FormBinding::FormBinding(Form& form, QWidget& window, ModelInput& input)
 
 void FormBinding::pull() {
     pulling_ = true;
-    const QString caption = toQt(form_.caption());
+    const QString caption = uiText(form_.caption());
     if (widget_.windowTitle() != caption) widget_.setWindowTitle(caption);
     const Bounds& b = form_.bounds();
     if (widget_.pos() != QPoint(b.left, b.top)) widget_.move(b.left, b.top);

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
@@ -19,7 +20,7 @@ SpeedButtonBinding::SpeedButtonBinding(SpeedButton& button, QToolButton& widget,
 void SpeedButtonBinding::pull() {
     const QSignalBlocker block(&tool_);
     if (tool_.isChecked() != button_.down()) tool_.setChecked(button_.down());
-    const QString caption = toQt(button_.caption());
+    const QString caption = uiText(button_.caption());
     if (tool_.text() != caption) tool_.setText(caption);
     const Qt::ToolButtonStyle style = caption.isEmpty()       ? Qt::ToolButtonIconOnly
                                       : tool_.icon().isNull() ? Qt::ToolButtonTextOnly

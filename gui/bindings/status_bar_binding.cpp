@@ -1,6 +1,7 @@
 #include "gui/bindings/status_bar_binding.h"
 
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
@@ -11,7 +12,7 @@ StatusBarBinding::StatusBarBinding(StatusBar& bar, QLabel& widget, ModelInput& i
 }
 
 void StatusBarBinding::pull() {
-    const QString text = toQt(bar_.text());
+    const QString text = uiText(bar_.text());
     if (label_.text() == text) return;
     const bool starts = label_.text().isEmpty();
     label_.setText(text);

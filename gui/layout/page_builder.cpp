@@ -29,6 +29,7 @@
 #include "gui/bindings/spin_edit_binding.h"
 #include "gui/bindings/up_down_binding.h"
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
@@ -36,7 +37,7 @@ PageBuilder::PageBuilder(ModelInput& input, QMenu* editorMenu)
     : input_(input), editorMenu_(editorMenu) {}
 
 QGroupBox* PageBuilder::group(const char* caption, QRect rect, QWidget* parent) {
-    auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto* box = new QGroupBox(uiText(caption), parent);
     box->setGeometry(rect);
     return box;
 }
@@ -49,7 +50,7 @@ QGroupBox* PageBuilder::captionedGroup(std::string_view name, QRect rect, QWidge
 }
 
 QLabel* PageBuilder::text(const char* caption, QPoint at, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(uiText(caption), parent);
     label->adjustSize();
     label->move(at);
     return label;

@@ -1,6 +1,7 @@
 #include "gui/services/file_filter.h"
 
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
@@ -11,6 +12,7 @@ std::vector<FileFilterEntry> parseFileFilter(const std::string& filter) {
         QString description = parts[i].trimmed();
         const qsizetype open = description.lastIndexOf('(');
         if (open > 0 && description.endsWith(')')) description = description.left(open).trimmed();
+        description = uiText(description);
         QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
         for (QString& p : patterns)
             p = p.trimmed();

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 #include "platform/text/charset.h"
 
 namespace velund::gui {
@@ -58,7 +59,7 @@ QString plainStyleOf(const QString& family, bool bold, bool italic) {
 std::optional<FontChoice> QtFontDialog::choose(const FontChoice& initial) {
     QDialog dialog(parent_);
     dialog.setObjectName("fontDialog");
-    dialog.setWindowTitle("Шрифт");
+    dialog.setWindowTitle(uiText("Шрифт"));
 
     auto* fonts = new QFontDialog(&dialog);
     fonts->setWindowFlags(Qt::Widget);
@@ -83,7 +84,7 @@ std::optional<FontChoice> QtFontDialog::choose(const FontChoice& initial) {
     }
 
     Color color = initial.color;
-    auto* colorButton = new QPushButton("Цвет...", &dialog);
+    auto* colorButton = new QPushButton(uiText("Цвет..."), &dialog);
     colorButton->setObjectName("fontColor");
     showColor(*colorButton, color);
     QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
@@ -100,11 +101,11 @@ std::optional<FontChoice> QtFontDialog::choose(const FontChoice& initial) {
     charsets->setCurrentIndex(charsetItemOf(initial.charset));
 
     auto* extra = new QFormLayout;
-    extra->addRow("Цвет", colorButton);
-    extra->addRow("Кодировка", charsets);
+    extra->addRow(uiText("Цвет"), colorButton);
+    extra->addRow(uiText("Кодировка"), charsets);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText("ОК");
-    buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+    buttons->button(QDialogButtonBox::Ok)->setText(uiText("ОК"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(uiText("Отмена"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 

@@ -3,6 +3,8 @@
 #include <QPrintDialog>
 #include <algorithm>
 
+#include "gui/translation.h"
+
 namespace velund::gui {
 
 QPageSize pageSizeOfSheet(double widthMm, double heightMm) {
@@ -34,7 +36,7 @@ void QtPrintDialog::preparePaper(double widthMm, double heightMm) {
 
 bool QtPrintDialog::choosePrinter() {
     QPrintDialog dialog(&printer(), parent_);
-    dialog.setWindowTitle("Печать");
+    dialog.setWindowTitle(uiText("Печать"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -13,23 +13,24 @@
 #include "gui/qt_conversions.h"
 #include "gui/services/file_filter.h"
 #include "gui/settings/designer_settings.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
 void QtMessageSink::show(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title_, toQt(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, title_, uiText(text), QMessageBox::Ok, parent_);
     box.exec();
 }
 
 SaveAnswer QtMessageSink::askToSave(const std::string& question) {
-    QMessageBox box(QMessageBox::Question, title_, toQt(question), QMessageBox::NoButton, parent_);
+    QMessageBox box(QMessageBox::Question, title_, uiText(question), QMessageBox::NoButton,
+                    parent_);
     box.setObjectName("saveQuestion");
-    QPushButton* save = box.addButton(QString::fromUtf8("&Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* save = box.addButton(uiText("&Сохранить"), QMessageBox::AcceptRole);
     save->setObjectName("saveButton");
-    QPushButton* discard =
-        box.addButton(QString::fromUtf8("&Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* discard = box.addButton(uiText("&Не сохранять"), QMessageBox::DestructiveRole);
     discard->setObjectName("discardButton");
-    QPushButton* cancel = box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(uiText("Отмена"), QMessageBox::RejectRole);
     cancel->setObjectName("cancelButton");
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
@@ -59,7 +60,7 @@ std::optional<int> QtFileDialogs::askNumber(const std::string& prompt, int min, 
     QInputDialog dialog(parent_);
     dialog.setObjectName("numberDialog");
     dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setLabelText(toQt(prompt));
+    dialog.setLabelText(uiText(prompt));
     dialog.setIntRange(min, max);
     dialog.setIntValue(std::clamp(initial, min, max));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -103,7 +104,12 @@ std::optional<Color> QtColorDialog::choose(Color initial) {
 }
 
 void QtOpener::open(const std::string& target) {
-    const QString t = toQt(target);
+    QString t = toQt(target);
+    // The English guide lies beside the Russian one.
+    if (currentLanguage() == Language::English && t.endsWith("/documentation.htm")) {
+        const QString english = t.chopped(4) + "-en.htm";
+        if (QFileInfo::exists(english)) t = english;
+    }
     const QUrl url = t.contains(':') && !t.startsWith('/') ? QUrl(t) : QUrl::fromLocalFile(t);
     QDesktopServices::openUrl(url);
 }

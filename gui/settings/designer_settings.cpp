@@ -61,4 +61,13 @@ void DesignerSettings::setRecentFiles(const QStringList& files) {
     settings_->sync();
 }
 
+QString DesignerSettings::language() const {
+    return settings_->value("language").toString();
+}
+
+void DesignerSettings::setLanguage(const QString& code) {
+    settings_->setValue("language", code);
+    settings_->sync();
+}
+
 }  // namespace velund::gui

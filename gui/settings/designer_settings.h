@@ -41,6 +41,11 @@ class DesignerSettings {
     std::optional<Placement> stampPlacement() const;
     void setStampPlacement(const Placement& placement);
 
+    // The language chosen through "Язык / Language" ("ru", "en"); empty
+    // while the user's locale decides.
+    QString language() const;
+    void setLanguage(const QString& code);
+
     // Where the settings are written.
     QString fileName() const { return settings_->fileName(); }
 

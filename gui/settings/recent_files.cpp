@@ -5,6 +5,7 @@
 #include "gui/model_input.h"
 #include "gui/qt_conversions.h"
 #include "gui/settings/designer_settings.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
@@ -17,12 +18,12 @@ QStringList withRecentFile(QStringList files, const QString& file) {
 }
 
 QString missingRecentFileMessage(const QString& file) {
-    return QString("Файл %1 не найден; он убран из списка недавних файлов.").arg(file);
+    return uiText("Файл %1 не найден; он убран из списка недавних файлов.").arg(file);
 }
 
 RecentFilesMenu::RecentFilesMenu(DesignerSettings& settings, ModelInput& input, QMenu& fileMenu,
                                  QAction* before)
-    : settings_(settings), input_(input), menu_(new QMenu("Недавние файлы", &fileMenu)) {
+    : settings_(settings), input_(input), menu_(new QMenu(uiText("Недавние файлы"), &fileMenu)) {
     menu_->setObjectName("recentFilesMenu");
     menu_->setToolTipsVisible(true);
     fileMenu.insertMenu(before, menu_);

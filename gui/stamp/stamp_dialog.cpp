@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "gui/settings/designer_settings.h"
+#include "gui/translation.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/message_sink.h"
 #include "platform/system/io_error.h"
@@ -184,7 +185,7 @@ StampDialog::StampDialog(SealArtwork seal, MessageSink& messages, FileDialogs& f
       files_(files),
       settings_(settings) {
     setObjectName("StampDialog");
-    setWindowTitle("Поставить печать на документ");
+    setWindowTitle(uiText("Поставить печать на документ"));
     // The lower right of an A4 page, where seals usually go, until a seal
     // has been put somewhere.
     session_.placement = Placement{150, 250, 0, 1};
@@ -200,7 +201,7 @@ StampDialog::StampDialog(SealArtwork seal, MessageSink& messages, FileDialogs& f
     pageBox_->setObjectName("pageBox");
     pagesChoice_ = new QComboBox;
     pagesChoice_->setObjectName("pagesChoice");
-    pagesChoice_->addItems({"Только эта страница", "Все страницы"});
+    pagesChoice_->addItems({uiText("Только эта страница"), uiText("Все страницы")});
     xBox_ = new QDoubleSpinBox;
     xBox_->setObjectName("xBox");
     yBox_ = new QDoubleSpinBox;
@@ -208,7 +209,7 @@ StampDialog::StampDialog(SealArtwork seal, MessageSink& messages, FileDialogs& f
     for (QDoubleSpinBox* b : {xBox_, yBox_}) {
         b->setDecimals(1);
         b->setSingleStep(kNudgeMm);
-        b->setSuffix(" мм");
+        b->setSuffix(uiText(" мм"));
     }
     turnBox_ = new QSpinBox;
     turnBox_->setObjectName("turnBox");
@@ -218,28 +219,28 @@ StampDialog::StampDialog(SealArtwork seal, MessageSink& messages, FileDialogs& f
     opacityBox_->setObjectName("opacityBox");
     opacityBox_->setRange(5, 100);
     opacityBox_->setSuffix(" %");
-    allowSigned_ =
-        new QCheckBox("Поставить и на подписанный документ\n(подписи станут недействительными)");
+    allowSigned_ = new QCheckBox(
+        uiText("Поставить и на подписанный документ\n(подписи станут недействительными)"));
     allowSigned_->setObjectName("allowSignedBox");
     note_ = new QLabel;
     note_->setObjectName("noteLabel");
     note_->setWordWrap(true);
-    auto* saveButton = new QPushButton("Сохранить…");
+    auto* saveButton = new QPushButton(uiText("Сохранить…"));
     saveButton->setObjectName("saveButton");
-    auto* closeButton = new QPushButton("Закрыть");
+    auto* closeButton = new QPushButton(uiText("Закрыть"));
     closeButton->setObjectName("closeButton");
 
     auto* form = new QFormLayout;
-    form->addRow("Страница:", pageBox_);
-    form->addRow("Поставить на:", pagesChoice_);
-    form->addRow("Центр, слева:", xBox_);
-    form->addRow("Центр, сверху:", yBox_);
-    form->addRow("Поворот:", turnBox_);
-    form->addRow("Непрозрачность:", opacityBox_);
+    form->addRow(uiText("Страница:"), pageBox_);
+    form->addRow(uiText("Поставить на:"), pagesChoice_);
+    form->addRow(uiText("Центр, слева:"), xBox_);
+    form->addRow(uiText("Центр, сверху:"), yBox_);
+    form->addRow(uiText("Поворот:"), turnBox_);
+    form->addRow(uiText("Непрозрачность:"), opacityBox_);
     auto* side = new QVBoxLayout;
     side->addLayout(form);
     side->addWidget(allowSigned_);
-    side->addWidget(new QLabel("Перетащите печать мышью;\nстрелки сдвигают её на 0,5 мм."));
+    side->addWidget(new QLabel(uiText("Перетащите печать мышью;\nстрелки сдвигают её на 0,5 мм.")));
     side->addWidget(note_);
     side->addStretch();
     side->addWidget(saveButton);
@@ -302,10 +303,10 @@ bool StampDialog::openDocument(const std::string& path) {
         scan_ = QImage(file);
     }
     note_->setText(session_.fallbackDpi()
-                       ? QString("В файле нет разрешения: страница принята за %1 dpi.")
+                       ? uiText("В файле нет разрешения: страница принята за %1 dpi.")
                              .arg(*session_.fallbackDpi())
                        : QString());
-    setWindowTitle(QString("Поставить печать на документ — %1 (%2)")
+    setWindowTitle(uiText("Поставить печать на документ — %1 (%2)")
                        .arg(file.section('/', -1), filterFor(session_.kind())));
     syncing_ = true;
     pageBox_->setRange(1, session_.pageCount());

@@ -5,6 +5,7 @@
 #include <QStyleOptionFrame>
 
 #include "gui/qt_conversions.h"
+#include "gui/translation.h"
 
 namespace velund::gui {
 
@@ -27,7 +28,7 @@ void ColorPanel::paintEvent(QPaintEvent*) {
     }
     if (!panel_.caption().empty()) {
         painter.setPen(toQColor(panel_.fontColor()));
-        painter.drawText(rect(), Qt::AlignCenter, toQt(panel_.caption()));
+        painter.drawText(rect(), Qt::AlignCenter, uiText(panel_.caption()));
     }
 }
 

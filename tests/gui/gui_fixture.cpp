@@ -6,6 +6,7 @@
 
 #include "gui/bindings/spin_edit_binding.h"
 #include "platform/text/numbers.h"
+#include "tests/gui/shown_texts.h"
 
 namespace velund::gui::testing {
 
@@ -19,6 +20,9 @@ GuiFixture::GuiFixture() {
 }
 
 GuiFixture::~GuiFixture() {
+    if (designer) noteShownTexts(textsShownIn(frame()));
+    noteShownTexts(messages());
+    noteShownTexts(scripted.messages.asked);
     designer.reset();
 }
 
