@@ -1,5 +1,7 @@
 #include "gui/model_input.h"
 
+#include "shell/main_window.h"
+
 #include "gui/qt_timers.h"
 
 namespace velund::gui {

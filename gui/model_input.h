@@ -12,7 +12,9 @@
 
 #include <functional>
 
-#include "shell/main_window.h"
+namespace velund {
+class MainWindow;
+}
 
 namespace velund::gui {
 
