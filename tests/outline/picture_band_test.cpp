@@ -251,27 +251,48 @@ TEST(QuadPainter, SmallQuadsMatchTheCanvasPolygon) {
     }
 }
 
+// Absurd sizes finish, and what they leave on the target is either nothing
+// (no band can be placed) or the band's own ink on the paper, never stray
+// colours from overflowed arithmetic.
 TEST_F(PictureBands, AbsurdSizesFinishWithoutDrawingGarbage) {
-    Bitmap target(200, 200, PixelFormat::Rgb32, kBackgroundColor);
-    Bitmap empty;
-    auto band = [&](const Bitmap& picture, int count, double thickness, double depth) {
+    enum class Expect { Nothing, InkOnPaperOnly };
+    const Bitmap empty;
+    auto band = [&](const char* what, const Bitmap& picture, int count, double thickness,
+                    Expect expect) {
+        SCOPED_TRACE(what);
         render = TRenderState{};
-        lineit(ctx, picture, count, thickness, 0, depth, 0, target, 0, true, design.pictureFrame,
+        Bitmap target(200, 200, PixelFormat::Rgb32, kBackgroundColor);
+        lineit(ctx, picture, count, thickness, 0, 0, 0, target, 0, true, design.pictureFrame,
                false);
+        int ink = 0, stray = 0;
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x) {
+                const Color c = target.pixel(x, y);
+                if (c == 0)
+                    ++ink;
+                else if (c != kBackgroundColor)
+                    ++stray;
+            }
+        EXPECT_EQ(stray, 0);
+        if (expect == Expect::Nothing)
+            EXPECT_EQ(ink, 0);
+        else
+            EXPECT_GT(ink, 0);
     };
-    band(empty, 40, 1.5, 0);  // no picture
-    band(design.framePicture, -7, 1.5, 0);
-    band(design.framePicture, 40, 1e9, 0);  // far deeper than the seal
-    band(design.framePicture, 40, NAN, 0);
-    design.radiusXMm = design.radiusYMm = 1e9;  // a circle far around the target
-    band(design.framePicture, 40, 1.5, 0);
-    design.radiusXMm = design.radiusYMm = 0;  // no perimeter
-    band(design.framePicture, 40, 1.5, 0);
+    band("no picture", empty, 40, 1.5, Expect::Nothing);
+    band("a negative count", design.framePicture, -7, 1.5, Expect::InkOnPaperOnly);
+    band("far deeper than the seal", design.framePicture, 40, 1e9, Expect::InkOnPaperOnly);
+    band("no thickness", design.framePicture, 40, NAN, Expect::Nothing);
+    design.radiusXMm = design.radiusYMm = 1e9;
+    band("a circle far around the target", design.framePicture, 40, 1.5, Expect::Nothing);
+    design.radiusXMm = design.radiusYMm = 0;
+    band("no perimeter", design.framePicture, 40, 1.5, Expect::Nothing);
     design.radiusXMm = 19;
     design.sizeMm = 0;
-    band(design.framePicture, 40, 1.5, 0);
-    design.sizeMm = 1;  // 200 px per mm: the circle lies far outside
-    band(design.framePicture, 40, 1.5, 0);
+    band("no drawing area", design.framePicture, 40, 1.5, Expect::Nothing);
+    design.sizeMm = 1;
+    band("200 px per mm: the circle lies far outside", design.framePicture, 40, 1.5,
+         Expect::Nothing);
 
     design.sizeMm = 40;
     design.outlineKind = TOutlineKind::Polyline;
@@ -279,13 +300,12 @@ TEST_F(PictureBands, AbsurdSizesFinishWithoutDrawingGarbage) {
     design.segments[1] = {-1e12, 0, 1e12, 1};
     design.segments[2] = {1e12, 1, 0, 1e12};
     design.segments[3] = {0, 1e12, -1e12, 0};
-    band(design.framePicture, 40, 1.5, 0);
-    band(design.framePicture, 40, 1e6, 0);
-    design.segments[1] = design.segments[2] = design.segments[3] = {};  // no length
-    band(design.framePicture, 40, 1.5, 0);
+    band("a triangle of 1e12 mm", design.framePicture, 40, 1.5, Expect::InkOnPaperOnly);
+    band("a band of 1e6 mm", design.framePicture, 40, 1e6, Expect::InkOnPaperOnly);
+    design.segments[1] = design.segments[2] = design.segments[3] = {};
+    band("segments of no length", design.framePicture, 40, 1.5, Expect::Nothing);
     design.segmentCount = 100000;
-    band(design.framePicture, 40, 1.5, 0);
-    SUCCEED();
+    band("more segments than the outline holds", design.framePicture, 40, 1.5, Expect::Nothing);
 }
 
 }  // namespace

@@ -18,37 +18,54 @@ std::vector<std::string> namesOf(ParameterSection section) {
     return names;
 }
 
+// The names in each section, written out as the format lists them.
 TEST(ParameterFields, EveryStoredControlAppearsOnceInItsSectionAndOrder) {
-    std::vector<std::string> texts = {"ComboBox1", "fontnamec", "FontName", "Fontsizec",
-                                      "FontSize"};
-    for (int i = 1; i <= 21; ++i)
-        texts.push_back("LabeledEdit" + std::to_string(i));
-    for (int i = 1; i <= 18; ++i)
-        texts.push_back("Edit" + std::to_string(i));
+    const std::vector<std::string> texts = {
+        "ComboBox1",     "fontnamec",     "FontName",      "Fontsizec",     "FontSize",
+        "LabeledEdit1",  "LabeledEdit2",  "LabeledEdit3",  "LabeledEdit4",  "LabeledEdit5",
+        "LabeledEdit6",  "LabeledEdit7",  "LabeledEdit8",  "LabeledEdit9",  "LabeledEdit10",
+        "LabeledEdit11", "LabeledEdit12", "LabeledEdit13", "LabeledEdit14", "LabeledEdit15",
+        "LabeledEdit16", "LabeledEdit17", "LabeledEdit18", "LabeledEdit19", "LabeledEdit20",
+        "LabeledEdit21", "Edit1",         "Edit2",         "Edit3",         "Edit4",
+        "Edit5",         "Edit6",         "Edit7",         "Edit8",         "Edit9",
+        "Edit10",        "Edit11",        "Edit12",        "Edit13",        "Edit14",
+        "Edit15",        "Edit16",        "Edit17",        "Edit18"};
     EXPECT_EQ(namesOf(ParameterSection::C), texts);
 
-    std::vector<std::string> checks;
-    for (int i = 1; i <= 14; ++i)
-        checks.push_back("CheckBox" + std::to_string(i));
+    const std::vector<std::string> checks = {"CheckBox1",  "CheckBox2",  "CheckBox3",  "CheckBox4",
+                                             "CheckBox5",  "CheckBox6",  "CheckBox7",  "CheckBox8",
+                                             "CheckBox9",  "CheckBox10", "CheckBox11", "CheckBox12",
+                                             "CheckBox13", "CheckBox14"};
     EXPECT_EQ(namesOf(ParameterSection::D), checks);
 
-    std::vector<std::string> buttons = {"BoldButton", "ItalicButton"};
-    for (int i = 1; i <= 35; ++i)
-        buttons.push_back("SpeedButton" + std::to_string(i));
+    const std::vector<std::string> buttons = {
+        "BoldButton",    "ItalicButton",  "SpeedButton1",  "SpeedButton2",  "SpeedButton3",
+        "SpeedButton4",  "SpeedButton5",  "SpeedButton6",  "SpeedButton7",  "SpeedButton8",
+        "SpeedButton9",  "SpeedButton10", "SpeedButton11", "SpeedButton12", "SpeedButton13",
+        "SpeedButton14", "SpeedButton15", "SpeedButton16", "SpeedButton17", "SpeedButton18",
+        "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22", "SpeedButton23",
+        "SpeedButton24", "SpeedButton25", "SpeedButton26", "SpeedButton27", "SpeedButton28",
+        "SpeedButton29", "SpeedButton30", "SpeedButton31", "SpeedButton32", "SpeedButton33",
+        "SpeedButton34", "SpeedButton35"};
     EXPECT_EQ(namesOf(ParameterSection::E), buttons);
 
-    std::vector<std::string> values = {"SpinEdit1", "spinedit2"};
-    for (int i = 1; i <= 7; ++i) {
-        values.push_back("Panel" + std::to_string(i) + ".Color");
-        values.push_back("Panel" + std::to_string(i) + ".Font.Color");
-    }
-    for (int i = 1; i <= 4; ++i)
-        values.push_back("TrackBar" + std::to_string(i));
-    for (int i = 2; i <= 9; ++i)
-        values.push_back("UpDown" + std::to_string(i));
-    values.push_back("UpDown9");
-    for (int i = 10; i <= 41; ++i)
-        values.push_back("UpDown" + std::to_string(i));
+    const std::vector<std::string> values = {
+        "SpinEdit1",    "spinedit2",         "Panel1.Color", "Panel1.Font.Color",
+        "Panel2.Color", "Panel2.Font.Color", "Panel3.Color", "Panel3.Font.Color",
+        "Panel4.Color", "Panel4.Font.Color", "Panel5.Color", "Panel5.Font.Color",
+        "Panel6.Color", "Panel6.Font.Color", "Panel7.Color", "Panel7.Font.Color",
+        "TrackBar1",    "TrackBar2",         "TrackBar3",    "TrackBar4",
+        "UpDown2",      "UpDown3",           "UpDown4",      "UpDown5",
+        "UpDown6",      "UpDown7",           "UpDown8",      "UpDown9",
+        "UpDown9",      "UpDown10",          "UpDown11",     "UpDown12",
+        "UpDown13",     "UpDown14",          "UpDown15",     "UpDown16",
+        "UpDown17",     "UpDown18",          "UpDown19",     "UpDown20",
+        "UpDown21",     "UpDown22",          "UpDown23",     "UpDown24",
+        "UpDown25",     "UpDown26",          "UpDown27",     "UpDown28",
+        "UpDown29",     "UpDown30",          "UpDown31",     "UpDown32",
+        "UpDown33",     "UpDown34",          "UpDown35",     "UpDown36",
+        "UpDown37",     "UpDown38",          "UpDown39",     "UpDown40",
+        "UpDown41"};
     EXPECT_EQ(namesOf(ParameterSection::F), values);
 
     // Names are unique apart from the second UpDown9 slot.
