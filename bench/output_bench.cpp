@@ -23,6 +23,7 @@
 #include "platform/pixels/png_writer.h"
 #include "platform/system/temp_folder.h"
 #include "platform/text/numbers.h"
+#include "raster/picture_export.h"
 #include "tests/support/readme_seal.h"
 
 namespace velund {
@@ -180,7 +181,7 @@ void BM_ReadmeSealPngEncode2800(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         PngOptions o;
-        o.pixelsPerMetre = cli::pixelsPerMetre(raster.width(), seal.window->design.sizeMm);
+        o.pixelsPerMetre = pixelsPerMetre(raster.width(), seal.window->design.sizeMm);
         bytes = encodePng(raster, o).size();
         benchmark::DoNotOptimize(bytes);
     }

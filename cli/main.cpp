@@ -29,6 +29,7 @@
 #include "platform/system/io_error.h"
 #include "platform/system/message_text.h"
 #include "platform/system/run_budget.h"
+#include "raster/picture_export.h"
 #include "shell/main_window.h"
 #include "shell/sample_designs.h"
 #include "shell/seal_artwork.h"

@@ -1,35 +1,30 @@
 #include "cli/raster_output.h"
 
-#include <cmath>
-
-#include "platform/pixels/bmp.h"
-#include "platform/pixels/jpeg_writer.h"
-#include "platform/pixels/png_writer.h"
+#include "platform/system/atomic_file.h"
+#include "raster/picture_export.h"
 
 namespace velund::cli {
 
 void writeRasterFile(const Options& o, const Bitmap& raster, const std::vector<std::uint8_t>& alpha,
-                     double pixelsPerMetre) {
+                     int pixelsPerMetre) {
+    RasterEncoding encoding = RasterEncoding::Png;
     switch (o.format) {
-        case OutputFormat::Png: {
-            PngOptions png;
-            png.pixelsPerMetre = pixelsPerMetre;
-            png.alpha = alpha;
-            writePngFile(raster, o.outputPath, png);
+        case OutputFormat::Png:
             break;
-        }
         case OutputFormat::Bmp:
-            writeBmpFile(o.outputPath, raster,
-                         o.bmpBits == 24 ? BmpDepth::Bits24 : BmpDepth::Bits16,
-                         static_cast<int>(std::lround(pixelsPerMetre)));
+            encoding = o.bmpBits == 24 ? RasterEncoding::Bmp24 : RasterEncoding::Bmp16;
             break;
         case OutputFormat::Jpeg:
-            writeJpegFile(raster, o.outputPath, pixelsPerMetre);
+            encoding = RasterEncoding::Jpeg;
             break;
         case OutputFormat::Svg:
         case OutputFormat::Pdf:
-            break;  // not rasters
+            return;  // not rasters
     }
+    writeFileAtomically(o.outputPath, encodeRaster(raster, encoding, pixelsPerMetre,
+                                                   encoding == RasterEncoding::Png
+                                                       ? std::span<const std::uint8_t>(alpha)
+                                                       : std::span<const std::uint8_t>()));
 }
 
 }  // namespace velund::cli

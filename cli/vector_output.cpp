@@ -46,8 +46,4 @@ void onlyFullPixels(SmoothRaster& raster) {
         a = a >= 128 ? 255 : 0;
 }
 
-double pixelsPerMetre(int sidePx, double areaMm) {
-    return areaMm > 0 ? sidePx / areaMm * 1000 : 0;
-}
-
 }  // namespace velund::cli

@@ -43,8 +43,4 @@ bool paperLeftOut(const Options& options);
 // covered is ink).
 void onlyFullPixels(SmoothRaster& raster);
 
-// Pixels per metre of a raster `sidePx` wide over a drawing area of `areaMm`;
-// 0 when the area is not positive.
-double pixelsPerMetre(int sidePx, double areaMm);
-
 }  // namespace velund::cli

@@ -9,6 +9,7 @@
 #include "gui/bindings/form_binding.h"
 #include "gui/translation.h"
 #include "platform/system/version.h"
+#include "shell/main_window.h"
 
 namespace velund::gui {
 

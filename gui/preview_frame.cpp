@@ -4,6 +4,7 @@
 
 #include "gui/bindings/form_binding.h"
 #include "gui/bindings/image_binding.h"
+#include "shell/main_window.h"
 
 namespace velund::gui {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "gui/commands/picture_export.h"
 #include "gui/commands/print_seal.h"
 #include "gui/commands/seal_clipboard.h"
 #include "model/render_pipeline.h"
 #include "platform/draw/vector_page.h"
 #include "platform/system/atomic_file.h"
+#include "raster/picture_export.h"
 #include "shell/seal_artwork.h"
 #include "shell/seal_vectors.h"
 

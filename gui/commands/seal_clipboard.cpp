@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-#include "gui/commands/picture_export.h"
 #include "platform/text/numbers.h"
+#include "raster/picture_export.h"
 
 namespace velund::gui {
 

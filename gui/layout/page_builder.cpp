@@ -30,6 +30,7 @@
 #include "gui/bindings/up_down_binding.h"
 #include "gui/qt_conversions.h"
 #include "gui/translation.h"
+#include "shell/main_window.h"
 
 namespace velund::gui {
 

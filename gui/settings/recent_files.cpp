@@ -6,6 +6,7 @@
 #include "gui/qt_conversions.h"
 #include "gui/settings/designer_settings.h"
 #include "gui/translation.h"
+#include "shell/main_window.h"
 
 namespace velund::gui {
 

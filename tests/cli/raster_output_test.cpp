@@ -16,6 +16,7 @@
 #include "platform/system/file_io.h"
 #include "platform/system/temp_folder.h"
 #include "platform/text/numbers.h"
+#include "raster/picture_export.h"
 
 namespace velund::cli {
 namespace {

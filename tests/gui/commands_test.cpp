@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <fstream>
 
-#include "gui/commands/picture_export.h"
+#include "raster/picture_export.h"
 #include "gui/qt_conversions.h"
 #include "tests/gui/gui_fixture.h"
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "gui/commands/picture_export.h"
+#include "raster/picture_export.h"
 #include "gui/services/font_dialog.h"
 #include "gui/services/qt_dialogs.h"
 #include "platform/system/temp_folder.h"

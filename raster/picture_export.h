@@ -1,4 +1,6 @@
-// "Сохранить рисунок печати": the seal as a picture file, at its true size.
+// The finished seal as a picture file at its true size: the one place both
+// programs encode pictures ("Сохранить рисунок печати" in the window, the
+// output of velund-render).
 //
 // The formats the save dialog offers: a 16-bit BMP (the platform's BMP
 // writer), JPEG, PNG, PNG with the paper transparent (ink only: the seal
@@ -18,6 +20,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,7 +28,7 @@
 #include "platform/draw/ink_region.h"
 #include "platform/pixels/bitmap.h"
 
-namespace velund::gui {
+namespace velund {
 
 class PictureExportError : public std::runtime_error {
   public:
@@ -62,8 +65,17 @@ struct PictureTarget {
 // format and extension (PNG when the dialog cannot tell).
 PictureTarget pictureTargetOf(const std::string& path, int chosenFilter);
 
-// Pixels per metre of a raster whose side of `sidePx` spans `sizeMm`.
+// Pixels per metre of a raster whose side of `sidePx` spans `sizeMm`
+// (rounded; 0 when there is no size to record).
 int pixelsPerMetre(int sidePx, double sizeMm);
+
+// The raster encodings, each with the picture's resolution.
+enum class RasterEncoding { Bmp16, Bmp24, Jpeg, Png };
+
+// `alpha` (PNG only; one opacity per pixel) may be empty for an opaque picture.
+std::vector<std::uint8_t> encodeRaster(const Bitmap& raster, RasterEncoding encoding,
+                                       int pixelsPerMetre,
+                                       std::span<const std::uint8_t> alpha = {});
 
 // A raster format (not Svg or Pdf). `inkOpacity` (0..1) is the ink's alpha
 // in an ink-only PNG.
@@ -80,4 +92,4 @@ std::vector<std::uint8_t> encodeVectorSeal(const InkRegion& ink, PictureFormat f
 std::vector<std::uint8_t> encodeSealPng(const Bitmap& raster, double sizeMm, bool inkOnly,
                                         double inkOpacity = 1);
 
-}  // namespace velund::gui
+}  // namespace velund

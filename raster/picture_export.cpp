@@ -1,4 +1,4 @@
-#include "gui/commands/picture_export.h"
+#include "raster/picture_export.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@
 #include "platform/pixels/png_writer.h"
 #include "platform/system/atomic_file.h"
 
-namespace velund::gui {
+namespace velund {
 
 namespace {
 
@@ -48,24 +48,41 @@ int pixelsPerMetre(int sidePx, double sizeMm) {
     return ppm > 0 && ppm < 1e9 ? static_cast<int>(ppm) : 0;
 }
 
+std::vector<std::uint8_t> encodeRaster(const Bitmap& raster, RasterEncoding encoding,
+                                       int pixelsPerMetre, std::span<const std::uint8_t> alpha) {
+    switch (encoding) {
+        case RasterEncoding::Bmp16:
+            return writeBmp(raster, BmpDepth::Bits16, pixelsPerMetre);
+        case RasterEncoding::Bmp24:
+            return writeBmp(raster, BmpDepth::Bits24, pixelsPerMetre);
+        case RasterEncoding::Jpeg:
+            return encodeJpeg(raster, pixelsPerMetre);
+        case RasterEncoding::Png: {
+            PngOptions options;
+            options.pixelsPerMetre = pixelsPerMetre;
+            options.alpha = alpha;
+            return encodePng(raster, options);
+        }
+    }
+    throw PictureExportError("unknown picture encoding");
+}
+
 std::vector<std::uint8_t> encodeSealPng(const Bitmap& raster, double sizeMm, bool inkOnly,
                                         double inkOpacity) {
     const std::vector<std::uint8_t> alpha =
         inkOnly ? paperTransparency(raster, inkOpacity) : std::vector<std::uint8_t>{};
-    PngOptions options;
-    options.pixelsPerMetre = pixelsPerMetre(raster.width(), sizeMm);
-    options.alpha = alpha;
-    return encodePng(raster, options);
+    return encodeRaster(raster, RasterEncoding::Png, pixelsPerMetre(raster.width(), sizeMm), alpha);
 }
 
 std::vector<std::uint8_t> encodePicture(const Bitmap& raster, double sizeMm, PictureFormat format,
                                         double inkOpacity) {
     if (raster.empty()) throw PictureExportError("the seal has no picture yet");
+    const int ppm = pixelsPerMetre(raster.width(), sizeMm);
     switch (format) {
         case PictureFormat::Bmp16:
-            return writeBmp(raster, BmpDepth::Bits16, pixelsPerMetre(raster.width(), sizeMm));
+            return encodeRaster(raster, RasterEncoding::Bmp16, ppm);
         case PictureFormat::Jpeg:
-            return encodeJpeg(raster, pixelsPerMetre(raster.width(), sizeMm));
+            return encodeRaster(raster, RasterEncoding::Jpeg, ppm);
         case PictureFormat::Png:
             return encodeSealPng(raster, sizeMm, false);
         case PictureFormat::PngInkOnly:
@@ -94,4 +111,4 @@ void exportPicture(const Bitmap& raster, double sizeMm, const PictureTarget& tar
     writeFileAtomically(target.path, bytes);
 }
 
-}  // namespace velund::gui
+}  // namespace velund
