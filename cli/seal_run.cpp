@@ -11,6 +11,7 @@
 #include "platform/pixels/png_writer.h"
 #include "platform/system/data_folder.h"
 #include "platform/system/io_error.h"
+#include "raster/picture_export.h"
 
 namespace velund::cli {
 
