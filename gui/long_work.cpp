@@ -1,4 +1,5 @@
 #include "gui/long_work.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
