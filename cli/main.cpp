@@ -124,6 +124,10 @@ int main(int argc, char** argv) {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& e) {
         return usageError(e.what());
+    } catch (const std::exception& e) {
+        // The controls' ranges come from a window, whose private folder may
+        // not be made ("Cannot create a temporary folder in ...").
+        return failure(e.what());
     }
     if (options.help) {
         std::fputs(usageText().c_str(), stdout);

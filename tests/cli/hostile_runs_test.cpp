@@ -1,7 +1,7 @@
 // Whole runs given hostile input, as velund-render meets it: a design file
 // full of large pictures, a huge RTF file. Each is refused in a child process
-// under 300 MB (the old reader took 5.3 GB for the design); the picture files of the same sweep are the table of
-// tests/platform/pixels/hostile_pictures_test.cpp.
+// under 300 MB (the old reader took 5.3 GB for the design); the picture files of the same sweep are
+// the table of tests/platform/pixels/hostile_pictures_test.cpp.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,6 +19,7 @@
 #include "platform/text/rtf.h"
 #include "tests/cli/cli_seal.h"
 #include "tests/support/child_process.h"
+#include "tests/support/documents.h"
 
 namespace velund::cli {
 namespace {
@@ -150,6 +151,32 @@ TEST(HostileRuns, EachIsRefusedCheaply) {
         EXPECT_EQ(child.status, 0) << "3: another message, 4: not refused, 5: too slow, "
                                       "125: another exception";
         EXPECT_LT(child.extraMemoryKb, 300 * 1024);
+    }
+}
+
+// velund-render under a temporary folder it cannot make its private folder
+// in: one line that names the folder, exit status 1 and no output file (it
+// used to abort on an uncaught exception).
+TEST(HostileRuns, AnUnusableTemporaryFolderIsAClearFailure) {
+    TempFolder folder;
+    const fs::path out = folder.file("seal.png");
+    const fs::path err = folder.file("stderr");
+    for (const std::string& args :
+         {"-q --size 300 -o " + test::quoted(out), "--sample oval -o " + test::quoted(out)}) {
+        SCOPED_TRACE(args);
+        const std::string command = std::string("TMPDIR=/proc ") + VELUND_RENDER + " " + args +
+                                    " 2>" + test::quoted(err) + " >/dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream in(err);
+        std::string first, rest;
+        std::getline(in, first);
+        std::getline(in, rest, '\0');
+        EXPECT_EQ(first.rfind("velund-render: Cannot create a temporary folder in /proc", 0), 0u)
+            << first;
+        EXPECT_EQ(rest, "") << "one line";
+        EXPECT_FALSE(fs::exists(out));
     }
 }
 
