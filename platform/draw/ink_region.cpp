@@ -81,17 +81,103 @@ void apply(Groups& region, const cl::Paths& shape, const Box& shapeBox, cl::Poly
     collect(tree, region);
 }
 
+// The outline of pieces that share edges, turned the same way (a band's
+// cells, a ring's quadrilaterals): every edge that one piece runs one way and
+// another the other way is dropped, and the edges left are linked into closed
+// outlines. Those wind about every point exactly as often as the pieces
+// together did, so under the nonzero rule they cover exactly the pieces'
+// union, overlaps or not; but they hold only the union's border, not every
+// piece's.
+cl::Paths sharedEdgesDropped(const cl::Paths& pieces, std::size_t from, std::size_t to) {
+    struct Edge {
+        cl::IntPoint a, b;  // a before b: a.X < b.X, or a.X == b.X and a.Y < b.Y
+        int way;            // +1 from a to b, -1 from b to a
+    };
+    auto before = [](const cl::IntPoint& p, const cl::IntPoint& q) {
+        return p.X < q.X || (p.X == q.X && p.Y < q.Y);
+    };
+    std::vector<Edge> edges;
+    for (std::size_t i = from; i < to; ++i) {
+        const cl::Path& p = pieces[i];
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            const cl::IntPoint& u = p[k];
+            const cl::IntPoint& v = p[(k + 1) % p.size()];
+            if (u == v) continue;
+            edges.push_back(before(u, v) ? Edge{u, v, 1} : Edge{v, u, -1});
+        }
+    }
+    std::sort(edges.begin(), edges.end(), [&](const Edge& e, const Edge& f) {
+        return before(e.a, f.a) || (e.a == f.a && before(e.b, f.b));
+    });
+    // What is left of each edge, run as many times as it is left.
+    struct Directed {
+        cl::IntPoint from, to;
+    };
+    std::vector<Directed> left;
+    for (std::size_t i = 0; i < edges.size();) {
+        std::size_t j = i;
+        int way = 0;
+        for (; j < edges.size() && edges[j].a == edges[i].a && edges[j].b == edges[i].b; ++j)
+            way += edges[j].way;
+        for (; way > 0; --way)
+            left.push_back({edges[i].a, edges[i].b});
+        for (; way < 0; ++way)
+            left.push_back({edges[i].b, edges[i].a});
+        i = j;
+    }
+    // Every point has as many edges in as out: walking from any edge along
+    // edges not yet taken comes back to where it started.
+    std::sort(left.begin(), left.end(),
+              [&](const Directed& e, const Directed& f) { return before(e.from, f.from); });
+    std::vector<bool> taken(left.size(), false);
+    // The first edge from each point not yet taken, found by binary search
+    // and a cursor per run of equal starting points.
+    std::vector<std::size_t> next(left.size());
+    for (std::size_t i = 0; i < left.size(); ++i)
+        next[i] = i;
+    auto firstFrom = [&](const cl::IntPoint& p) -> std::size_t {
+        const auto it = std::lower_bound(
+            left.begin(), left.end(), p,
+            [&](const Directed& e, const cl::IntPoint& q) { return before(e.from, q); });
+        std::size_t i = static_cast<std::size_t>(it - left.begin());
+        const std::size_t start = i;
+        i = next[start];
+        while (i < left.size() && left[i].from == p && taken[i])
+            ++i;
+        next[start] = i;
+        return i < left.size() && left[i].from == p ? i : left.size();
+    };
+    cl::Paths out;
+    for (std::size_t s = 0; s < left.size(); ++s) {
+        if (taken[s]) continue;
+        cl::Path loop;
+        std::size_t e = s;
+        while (e < left.size()) {
+            taken[e] = true;
+            loop.push_back(left[e].from);
+            if (left[e].to == left[s].from) break;
+            e = firstFrom(left[e].to);
+        }
+        if (loop.size() >= 3) out.push_back(std::move(loop));
+    }
+    return out;
+}
+
 // The union of many small pieces that share edges (a picture band's cells,
-// listed neighbour after neighbour): merged in runs of neighbours, then the
-// runs pairwise, so that no one pass joins more than a few hundred outlines
-// (Clipper's joining of shared edges grows with the square of that count).
+// listed neighbour after neighbour): in runs of neighbours, each run's
+// shared edges dropped and what is left merged by Clipper, then the runs
+// merged pairwise. Clipper never sees the hundreds of thousands of edges the
+// pieces share (its joining of shared edges grows with the square of their
+// count).
 cl::Paths unionOfPieces(const cl::Paths& pieces) {
-    constexpr std::size_t kRun = 64;
+    // Runs of neighbours: their shared edges dropped, then merged into clean
+    // outlines (the outlines of one run only together give its winding).
+    constexpr std::size_t kRun = 4096;
     std::vector<cl::Paths> level;
     for (std::size_t i = 0; i < pieces.size(); i += kRun) {
         cl::Clipper clipper;
-        for (std::size_t j = i; j < std::min(pieces.size(), i + kRun); ++j)
-            clipper.AddPath(pieces[j], cl::ptSubject, true);
+        clipper.AddPaths(sharedEdgesDropped(pieces, i, std::min(pieces.size(), i + kRun)),
+                         cl::ptSubject, true);
         cl::Paths merged;
         clipper.Execute(cl::ctUnion, merged, cl::pftNonZero, cl::pftNonZero);
         level.push_back(std::move(merged));

@@ -1,7 +1,9 @@
 #include "platform/draw/recording_surface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/draw/trace.h"
 
@@ -22,6 +24,40 @@ bool convex(std::span<const Vec2> p) {
         if (s != sign) return false;
     }
     return true;
+}
+
+double cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Where segments ab and cd cross, when they cross at one point inside both.
+std::optional<Vec2> crossing(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const double d1 = cross(a, b, c), d2 = cross(a, b, d);
+    const double d3 = cross(c, d, a), d4 = cross(c, d, b);
+    if (!((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0))) return std::nullopt;
+    if (!((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return std::nullopt;
+    const double t = d3 / (d3 - d4);
+    return Vec2{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+}
+
+// A quadrilateral that is not convex as the triangles that fill what the
+// alternate rule fills of it: a crossed one (a bow-tie) as its two lobes,
+// which meet where its sides cross; a dart split along the diagonal from its
+// reflex corner. A band's cells are quadrilaterals with corners rounded to
+// pixels, and a few are not convex; as triangles they stay convex pieces of
+// the band.
+std::vector<std::array<Vec2, 3>> trianglesOf(std::span<const Vec2> q) {
+    if (const auto x = crossing(q[0], q[1], q[2], q[3]))
+        return {{*x, q[1], q[2]}, {*x, q[3], q[0]}};
+    if (const auto x = crossing(q[1], q[2], q[3], q[0]))
+        return {{q[0], q[1], *x}, {*x, q[2], q[3]}};
+    const double area = signedArea2(q);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double turn = cross(q[(i + 3) % 4], q[i], q[(i + 1) % 4]);
+        if ((area > 0 && turn < 0) || (area < 0 && turn > 0))  // reflex at i
+            return {{q[i], q[(i + 1) % 4], q[(i + 2) % 4]}, {q[(i + 2) % 4], q[(i + 3) % 4], q[i]}};
+    }
+    return {};
 }
 
 // Scales a picture's own box onto `box`.
@@ -71,6 +107,13 @@ void RecordingSurface::polygon(std::span<const Point> points, Color color) {
         if (area == 0) return;  // a line: no inside
         if (area < 0) std::reverse(scratch_.begin(), scratch_.end());
         shapeFor(Kind::Convex, color, FillRule::NonZero).path.addPolygon(scratch_);
+    } else if (scratch_.size() == 4) {
+        for (std::array<Vec2, 3>& t : trianglesOf(scratch_)) {
+            const double a = signedArea2(t);
+            if (a == 0) continue;
+            if (a < 0) std::reverse(t.begin(), t.end());
+            shapeFor(Kind::Convex, color, FillRule::NonZero).path.addPolygon(t);
+        }
     } else {
         shapeFor(Kind::Other, color, FillRule::EvenOdd).path.addPolygon(scratch_);
     }

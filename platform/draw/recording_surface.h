@@ -6,7 +6,8 @@
 // What becomes of each operation:
 //  - fill: the paper's colour; everything recorded before is dropped;
 //  - ellipse: the ellipse inscribed in the box, as four cubic quarters;
-//  - polygon: the polygon through the points, alternate rule;
+//  - polygon: the polygon through the points, alternate rule; a
+//    quadrilateral that is not convex as the convex triangles it fills;
 //  - text and cluster: the glyphs' outlines (FontEngine::outline), nonzero
 //    rule;
 //  - picture: the art's paths scaled onto the box when it has them, else

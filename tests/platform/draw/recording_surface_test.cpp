@@ -196,6 +196,77 @@ TEST(VectorFiles, PdfHasTheMediaBoxAndNoFont) {
     EXPECT_NE(text.find("%%EOF"), std::string::npos);
 }
 
+// Cells drawn one after another as a picture band draws them, sharing their
+// edges, make exactly their union: its area and its outlines (an outer one
+// and a hole for a frame of cells), in runs of any length, where cells are
+// drawn twice, where a cell meets two smaller ones along one edge, and on a
+// sheared grid with cells turned either way.
+TEST(InkRegion, CellsSharingEdgesMakeTheirExactUnion) {
+    struct Case {
+        const char* name;
+        int columns, rows;
+        bool (*ink)(int column, int row);
+        int times;             // each cell drawn this many times in a row
+        bool halves;           // each cell of an odd row split into two halves across
+        bool mirrored;         // the grid turned the other way (every cell reversed)
+        double cells;          // the union's area in whole cells
+        std::size_t contours;  // 0: not counted
+    };
+    const Case cases[] = {
+        {"frame of cells", 40, 30,
+         [](int c, int r) { return c < 5 || c >= 35 || r < 5 || r >= 25; }, 1, false, false,
+         40 * 30 - 30 * 20, 2},
+        {"more cells than one run", 160, 60, [](int c, int r) { return (c / 3 + r / 4) % 3 != 0; },
+         1, false, false, 0, 0},
+        {"every cell twice", 40, 30,
+         [](int c, int r) { return c < 5 || c >= 35 || r < 5 || r >= 25; }, 2, false, false,
+         40 * 30 - 30 * 20, 2},
+        {"cells against halves", 30, 20, [](int, int) { return true; }, 1, true, false, 600, 1},
+        {"mirrored", 40, 30, [](int c, int r) { return c < 5 || c >= 35 || r < 5 || r >= 25; }, 1,
+         false, true, 40 * 30 - 30 * 20, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Cells 4 px across and down, sheared by one pixel a row.
+        const int width = 4 * c.columns + c.rows + 8, height = 4 * c.rows + 8;
+        RecordingSurface r(width, height);
+        r.fill(kWhite);
+        double expected = c.cells;
+        if (expected == 0) {
+            for (int col = 0; col < c.columns; ++col)
+                for (int row = 0; row < c.rows; ++row)
+                    expected += c.ink(col, row);
+        }
+        auto corner = [&](int col, int row) {
+            const int x = 4 + 4 * col + row;
+            return Point{c.mirrored ? width - x : x, 4 + 4 * row};
+        };
+        for (int col = 0; col < c.columns; ++col)
+            for (int row = 0; row < c.rows; ++row) {
+                if (!c.ink(col, row)) continue;
+                const Point a = corner(col, row), b = corner(col, row + 1),
+                            d = corner(col + 1, row + 1), e = corner(col + 1, row);
+                for (int t = 0; t < c.times; ++t) {
+                    if (c.halves && row % 2 == 1) {
+                        const Point ab{(a.x + e.x) / 2, a.y}, cd{(b.x + d.x) / 2, b.y};
+                        const Point left[4] = {a, b, cd, ab}, right[4] = {ab, cd, d, e};
+                        r.polygon(left, kBlack);
+                        r.polygon(right, kBlack);
+                    } else {
+                        const Point cell[4] = {a, b, d, e};
+                        r.polygon(cell, kBlack);
+                    }
+                }
+            }
+        const InkRegion ink = inkRegionOf(VectorPage(r, width / 10.0, height / 10.0));
+        EXPECT_NEAR(ink.areaPx(), expected * 16, 1e-6 * expected * 16);
+        if (c.contours != 0) {
+            ASSERT_EQ(ink.inks.size(), 1u);
+            EXPECT_EQ(ink.inks[0].contours.size(), c.contours);
+        }
+    }
+}
+
 TEST(SmoothRaster, GreyLevelsAreTheCoveredShareOfEachPixel) {
     // A square from (10, 10) to (20.5, 20.5): its last row and column are
     // half covered, the corner a quarter.
