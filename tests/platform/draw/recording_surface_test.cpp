@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,7 +40,9 @@ TEST(RecordingSurface, KeepsConvexPiecesOfOneColourAsOneShape) {
     r.polygon(anticlockwise, kBlack);  // overlaps the first: their union
     r.ellipse(50, 50, 90, 70, kBlack);
     r.ellipse(60, 55, 80, 65, kWhite);  // another colour: a new shape
-    const Point bowtie[4] = {{0, 80}, {20, 100}, {20, 80}, {0, 100}};
+    // A bow tie with a point in the middle of one side (a quadrilateral that
+    // is not convex becomes triangles, below).
+    const Point bowtie[5] = {{0, 80}, {20, 100}, {20, 90}, {20, 80}, {0, 100}};
     r.polygon(bowtie, kWhite);  // not convex: a shape of its own
     ASSERT_EQ(r.shapes().size(), 3u);
     EXPECT_EQ(r.paper(), 0xFDFDFDu);
@@ -59,6 +62,36 @@ TEST(RecordingSurface, KeepsConvexPiecesOfOneColourAsOneShape) {
 
     r.fill(kWhite);  // the paper again: everything before is gone
     EXPECT_TRUE(r.shapes().empty());
+}
+
+// A quadrilateral that is not convex (a band's cell with its corners rounded
+// onto pixels) is kept as the convex triangles that fill what the alternate
+// rule fills, joining the convex pieces of its colour: a bow tie as its two
+// lobes, a dart split at its reflex corner.
+TEST(RecordingSurface, QuadrilateralsThatAreNotConvexBecomeTriangles) {
+    RecordingSurface r(100, 100);
+    r.fill(kWhite);
+    const Point square[4] = {{60, 10}, {90, 10}, {90, 40}, {60, 40}};
+    const Point bowtie[4] = {{0, 80}, {20, 100}, {20, 80}, {0, 100}};
+    const Point dart[4] = {{40, 50}, {60, 90}, {40, 70}, {20, 90}};
+    r.polygon(square, kBlack);
+    r.polygon(bowtie, kBlack);
+    r.polygon(dart, kBlack);
+    ASSERT_EQ(r.shapes().size(), 1u);
+    EXPECT_TRUE(r.shapes()[0].separateContours);
+    const auto verbs = r.shapes()[0].path.view().verbs;
+    EXPECT_EQ(std::count(verbs.begin(), verbs.end(), PathVerb::Move), 5);  // square, 2 + 2
+    const Bitmap b = replay(r);
+    EXPECT_EQ(b.pixel(4, 90), kBlack);  // both lobes of the bow tie
+    EXPECT_EQ(b.pixel(16, 90), kBlack);
+    EXPECT_EQ(b.pixel(10, 84), kWhite);  // between them
+    EXPECT_EQ(b.pixel(10, 96), kWhite);
+    EXPECT_EQ(b.pixel(40, 60), kBlack);  // inside the dart
+    EXPECT_EQ(b.pixel(40, 80), kWhite);  // in its notch
+    EXPECT_EQ(b.pixel(52, 80), kBlack);  // in its arm
+    const InkRegion ink = inkRegionOf(VectorPage(r, 10, 10));
+    // 900 (square) + 2 × 100 (lobes) + 400 (dart: 800 - 400 of the notch).
+    EXPECT_NEAR(ink.areaPx(), 900 + 200 + 400, 1e-6);
 }
 
 // The recorded geometry agrees with the raster's canvas up to the canvas's
