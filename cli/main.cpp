@@ -119,6 +119,18 @@ int main(int argc, char** argv) {
     using namespace velund;
     using namespace velund::cli;
 
+    // Reading the options makes a window for the controls' ranges, with a
+    // private folder: a signal meanwhile waits until it is handled (or, on
+    // the ways out before that, takes its default action once the folder is
+    // gone).
+    struct HeldSignals {
+        bool held = true;
+        HeldSignals() { blockExitSignals(); }
+        ~HeldSignals() {
+            if (held) unblockExitSignals();
+        }
+    } heldSignals;
+
     Options options;
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -153,6 +165,7 @@ int main(int argc, char** argv) {
 
     // A signal removes the private folder and any output file being written.
     installExitSignals();
+    heldSignals.held = false;
     // Everything the command line loads (design file, pictures, texts)
     // shares one budget.
     RunBudget budget;

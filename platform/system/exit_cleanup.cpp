@@ -105,6 +105,16 @@ bool isExitSignal(int signal) {
     return signal == SIGINT || signal == SIGTERM || signal == SIGHUP || signal == SIGQUIT;
 }
 
+void blockExitSignals() {
+    const sigset_t set = exitSignals();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+void unblockExitSignals() {
+    const sigset_t set = exitSignals();
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 void installExitSignals(std::function<void(int)> onSignal, std::chrono::milliseconds grace) {
     const sigset_t set = exitSignals();
     ::pthread_sigmask(SIG_BLOCK, &set, nullptr);

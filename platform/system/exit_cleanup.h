@@ -47,6 +47,13 @@ void removeRegisteredPaths() noexcept;
 void installExitSignals(std::function<void(int signal)> onSignal = {},
                         std::chrono::milliseconds grace = std::chrono::seconds(3));
 
+// Holds the four signals back (blocked in the calling thread) until
+// installExitSignals handles them, or lets them go again (a signal that came
+// meanwhile then takes its default action): for work done before the
+// handling starts that makes something a signal must not leave behind.
+void blockExitSignals();
+void unblockExitSignals();
+
 // The signals handled: SIGINT, SIGTERM, SIGHUP, SIGQUIT.
 bool isExitSignal(int signal);
 
