@@ -80,14 +80,20 @@ class NewFile {
             std::string name = base;
             for (int i = 0; i < 6; ++i, bits /= 62)
                 name += kLetters[bits % 62];
-            // Exclusive, never through a link, owner-only while incomplete.
-            fd_ = ::openat(folder.fd(), name.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            // Exclusive, never through a link, owner-only while incomplete;
+            // created and registered for removal at a signal exit in one step.
+            int error = 0;
+            cleanup_ = ExitCleanup(false, [&] {
+                fd_ = ::openat(folder.fd(), name.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                error = errno;
+                return fd_ >= 0 ? folder.path() / name : std::filesystem::path();
+            });
             if (fd_ >= 0) {
                 name_ = name;
-                cleanup_ = ExitCleanup(folder.path() / name, false);
                 return;
             }
+            errno = error;
             if (errno != EEXIST) break;
         }
         throw ioErrorFromErrno(errno, reported, IoAccess::Write);

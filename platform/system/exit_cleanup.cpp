@@ -73,6 +73,15 @@ ExitCleanup::ExitCleanup(const std::filesystem::path& path, bool folder) {
     r.entries.emplace(id_, Entry{path, folder});
 }
 
+ExitCleanup::ExitCleanup(bool folder, const std::function<std::filesystem::path()>& create) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::filesystem::path path = create();
+    if (path.empty()) return;
+    id_ = r.next++;
+    r.entries.emplace(id_, Entry{std::move(path), folder});
+}
+
 ExitCleanup::~ExitCleanup() {
     release();
 }

@@ -27,6 +27,11 @@ class ExitCleanup {
     ExitCleanup() = default;
     // A folder (removed with its contents) or a file (`folder` false).
     ExitCleanup(const std::filesystem::path& path, bool folder);
+    // Runs `create`, which makes the path and returns it (an empty path when
+    // it made nothing), and registers that path, both while the signal thread
+    // is held off: a signal either ends the program before the path exists or
+    // finds it registered.
+    ExitCleanup(bool folder, const std::function<std::filesystem::path()>& create);
     ~ExitCleanup();
     ExitCleanup(ExitCleanup&& other) noexcept;
     ExitCleanup& operator=(ExitCleanup&& other) noexcept;

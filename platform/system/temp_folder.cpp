@@ -28,13 +28,20 @@ TempFolder::TempFolder(Owner owner) {
     std::string pattern = (root / "velund-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    // mkdtemp creates the folder with mode 0700.
-    if (::mkdtemp(buffer.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(),
+    // mkdtemp creates the folder with mode 0700; it is registered for removal
+    // at a signal exit in the same step.
+    bool made = false;
+    int error = 0;
+    cleanup_ = ExitCleanup(true, [&] {
+        made = ::mkdtemp(buffer.data()) != nullptr;
+        error = errno;
+        return made ? std::filesystem::path(buffer.data()) : std::filesystem::path();
+    });
+    if (!made) {
+        throw std::system_error(error, std::generic_category(),
                                 "Cannot create a temporary folder in " + root.string());
     }
     path_ = buffer.data();
-    cleanup_ = ExitCleanup(path_, true);
     if (owner == Owner::Recorded) {
         std::ofstream record(path_ / kOwnerFile);
         record << ::getpid() << '\n';
