@@ -164,8 +164,11 @@ TEST(HostileRuns, AnUnusableTemporaryFolderIsAClearFailure) {
     for (const std::string& args :
          {"-q --size 300 -o " + test::quoted(out), "--sample oval -o " + test::quoted(out)}) {
         SCOPED_TRACE(args);
-        const std::string command = std::string("TMPDIR=/proc ") + VELUND_RENDER + " " + args +
-                                    " 2>" + test::quoted(err) + " >/dev/null";
+        std::string command = "TMPDIR=/proc ";
+        command += VELUND_RENDER;
+        command += ' ';
+        command += args;
+        command += " 2>" + test::quoted(err) + " >/dev/null";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
         EXPECT_EQ(WEXITSTATUS(status), 1);

@@ -60,8 +60,10 @@ TEST_F(GuiFixture, APickedSampleOpensAsANewUnsavedDesign) {
 
     // Unsaved: the title says so, and saving asks for a name.
     EXPECT_EQ(model().designFile(), "");
-    EXPECT_EQ(frame().windowTitle().toStdString(),
-              std::string("Velund ") + MainWindow::kVersion + " — новая печать*");
+    std::string title = "Velund ";
+    title += MainWindow::kVersion;
+    title += " — новая печать*";
+    EXPECT_EQ(frame().windowTitle().toStdString(), title);
     EXPECT_TRUE(model().designChanged());
     const std::size_t asked = files.filters.size();
     frame().findChild<QAction*>("N1")->trigger();
