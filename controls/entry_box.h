@@ -35,15 +35,15 @@ class BoxTextError : public ConversionError {
     std::string box_;
 };
 
-class EntryBox : public ValueControl<std::string> {
+// A box whose value is its text: a text its handler refuses gives way to the
+// previous one, and the error names the box by `title`.
+class TextBox : public ValueControl<std::string> {
   public:
-    explicit EntryBox(std::string name, std::string text = {}, std::string label = {})
-        : ValueControl(std::move(name), ControlKind::EntryBox, std::move(text)),
-          label_(std::move(label)) {}
+    using ValueControl::ValueControl;
 
-    const std::string& text() const { return value(); }
-    bool setText(std::string text) {
-        std::string before = value();
+  protected:
+    bool setRefusableText(std::string text, const std::string& title) {
+        std::string before = ValueControl::value();
         try {
             return set(std::move(text));
         } catch (const BoxTextError&) {
@@ -51,9 +51,19 @@ class EntryBox : public ValueControl<std::string> {
             throw;
         } catch (const ConversionError& e) {
             store(std::move(before));
-            throw BoxTextError(e, title());
+            throw BoxTextError(e, title);
         }
     }
+};
+
+class EntryBox : public TextBox {
+  public:
+    explicit EntryBox(std::string name, std::string text = {}, std::string label = {})
+        : TextBox(std::move(name), ControlKind::EntryBox, std::move(text)),
+          label_(std::move(label)) {}
+
+    const std::string& text() const { return value(); }
+    bool setText(std::string text) { return setRefusableText(std::move(text), title()); }
 
     // What messages call the box: the title given, else the label's caption,
     // else the control's name.

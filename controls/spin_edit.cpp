@@ -7,7 +7,7 @@
 namespace velund {
 
 SpinEdit::SpinEdit(std::string name, int min, int max, int value)
-    : ValueControl(std::move(name), ControlKind::SpinEdit), min_(min), max_(max) {
+    : TextBox(std::move(name), ControlKind::SpinEdit), min_(min), max_(max) {
     store(std::to_string(limit(value)));
 }
 

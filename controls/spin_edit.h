@@ -16,24 +16,13 @@
 
 namespace velund {
 
-class SpinEdit : public ValueControl<std::string> {
+class SpinEdit : public TextBox {
   public:
     SpinEdit(std::string name, int min, int max, int value);
 
     const std::string& text() const { return ValueControl::value(); }
     // A refused text gives way to the previous one, as in an EntryBox.
-    bool setText(std::string text) {
-        std::string before = text_();
-        try {
-            return set(std::move(text));
-        } catch (const BoxTextError&) {
-            store(std::move(before));
-            throw;
-        } catch (const ConversionError& e) {
-            store(std::move(before));
-            throw BoxTextError(e, title());
-        }
-    }
+    bool setText(std::string text) { return setRefusableText(std::move(text), title()); }
     void setTitle(std::string title) { title_ = std::move(title); }
     const std::string& title() const { return title_.empty() ? name() : title_; }
 
