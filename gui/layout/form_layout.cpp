@@ -32,8 +32,8 @@ void layoutFormPage(PageBuilder& b, QWidget* page) {
 
     QGroupBox* frame = b.group(FormPage::kFrameGroupCaption, {254, 2, 242, 196}, page);
     b.place("CheckBox1", {8, 18, 130, 20}, frame);
-    b.text(FormPage::kColorCaption, {144, 21}, frame);
-    b.place("Panel3", {172, 16, 62, 22}, frame, {.raised = true});
+    QLabel* colour = b.text(FormPage::kColorCaption, {144, 21}, frame);
+    PageBuilder::keepBefore(colour, b.place("Panel3", {172, 16, 62, 22}, frame, {.raised = true}));
     QWidget* lines = b.place("Panel2", {8, 40, 185, 130}, frame);
     b.boxWithUpDown("Edit1", "UpDown1", {0, 16, 56, 22}, lines);
     b.boxWithUpDown("Edit2", "UpDown2", {0, 58, 56, 22}, lines);

@@ -57,6 +57,13 @@ QLabel* PageBuilder::text(const char* caption, QPoint at, QWidget* parent) {
     return label;
 }
 
+void PageBuilder::keepBefore(QLabel* caption, const QWidget* next) {
+    constexpr int kGap = 4;
+    const int width = caption->fontMetrics().horizontalAdvance(caption->text());
+    if (caption->x() + width <= next->x()) return;
+    caption->move(next->x() - kGap - width, caption->y());
+}
+
 void PageBuilder::boxWithUpDown(std::string_view box, std::string_view upDown, QRect boxRect,
                                 QWidget* parent) {
     place(box, boxRect, parent);

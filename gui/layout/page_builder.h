@@ -49,6 +49,10 @@ class PageBuilder {
     // A group box whose caption is the Label control of that name.
     QGroupBox* captionedGroup(std::string_view name, QRect rect, QWidget* parent);
     QLabel* text(const char* caption, QPoint at, QWidget* parent);
+    // A caption placed left of `next` on its line: when its text (in a
+    // longer language) would run under `next`, it is moved left to end a
+    // few pixels before it; otherwise it stays where it is.
+    static void keepBefore(QLabel* caption, const QWidget* next);
 
     ModelInput& input() { return input_; }
 

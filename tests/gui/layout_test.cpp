@@ -2,6 +2,9 @@
 // neighbours', every number readable in its box, no button that looks
 // chosen because it holds the focus.
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -9,6 +12,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "gui/widgets/color_panel.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace velund::gui::testing {
@@ -54,6 +58,39 @@ TEST_F(GuiFixture, LabelsStandApartAndNumbersFitTheirBoxesOnEveryPage) {
             if (!edit->isVisibleTo(page) || edit->text().isEmpty()) continue;
             EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), textRoom(edit))
                 << edit->objectName().toStdString() << " «" << edit->text().toStdString() << "»";
+        }
+    }
+}
+
+// A label's text and a control beside it on its line (a button, a box, a
+// slider, a colour panel) do not share a pixel: a longer caption in another language moves
+// aside instead of running under the control.
+TEST_F(GuiFixture, LabelsStandApartFromTheControlsBesideThemOnEveryPage) {
+    for (int index = 0; index < frame().pages()->count(); ++index) {
+        showPage(index);
+        QWidget* page = frame().page(index);
+        SCOPED_TRACE(frame().pages()->tabText(index).toStdString());
+        std::vector<std::pair<const QWidget*, QRect>> controls;
+        for (const QWidget* w : page->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(page)) continue;
+            QRect area(w->mapTo(page, QPoint(0, 0)), w->size());
+            if (const auto* check = qobject_cast<const QCheckBox*>(w))
+                area.setWidth(std::min(area.width(), check->sizeHint().width()));
+            else if (!qobject_cast<const QAbstractButton*>(w) &&
+                     !qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QComboBox*>(w) &&
+                     !qobject_cast<const QAbstractSlider*>(w) &&
+                     !dynamic_cast<const ColorPanel*>(w))
+                continue;
+            controls.emplace_back(w, area);
+        }
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(page) || label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            const QRect text = textRect(label, page);
+            for (const auto& [control, area] : controls)
+                EXPECT_TRUE(control->isAncestorOf(label) || !text.intersects(area))
+                    << "«" << label->text().toStdString() << "» runs under "
+                    << control->objectName().toStdString();
         }
     }
 }
