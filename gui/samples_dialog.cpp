@@ -20,7 +20,9 @@ namespace {
 // The sample's picture, or the reason there is none.
 QListWidgetItem* sampleItem(const SampleDesign& sample, Services& services) {
     auto* item = new QListWidgetItem;
-    QString text = toQt(sample.title) + "\n" + toQt(sample.description);
+    // The index's titles and descriptions are catalogued like the window's texts.
+    const QString description = uiWholeText(sample.description);
+    QString text = uiWholeText(sample.title) + "\n" + description;
     try {
         DesignFileView view(services, sample.file);
         item->setIcon(QPixmap::fromImage(toQImage(view.render(SamplesDialog::kPictureSide))));
@@ -32,7 +34,7 @@ QListWidgetItem* sampleItem(const SampleDesign& sample, Services& services) {
         item->setFlags(Qt::NoItemFlags);
     }
     item->setText(text);
-    item->setToolTip(toQt(sample.description));
+    item->setToolTip(description);
     return item;
 }
 

@@ -122,6 +122,14 @@ velund-render(1).
 </translation>
     </message>
     <message>
+        <source>«Для документов»</source>
+        <translation>«For documents»</translation>
+    </message>
+    <message>
+        <source>«Для пакетов»</source>
+        <translation>«For packages»</translation>
+    </message>
+    <message>
         <source>» открыт. Эти поля сохранены с ошибкой и оставлены как были:</source>
         <translation>» is open. These fields were saved with errors and left as they were:</translation>
     </message>
@@ -250,6 +258,10 @@ velund-render(1).
         <translation>Mirror: </translation>
     </message>
     <message>
+        <source>Значок в виде щита</source>
+        <translation>Shield badge</translation>
+    </message>
+    <message>
         <source>Из рисунков</source>
         <translation>Of pictures</translation>
     </message>
@@ -310,6 +322,22 @@ velund-render(1).
         <translation>Correction</translation>
     </message>
     <message>
+        <source>Круглая печать в двойной рамке из треугольников: текст по кругу между двумя полосами рисунков</source>
+        <translation>Round seal in a double frame of triangles: the text around the edge between two bands of pictures</translation>
+    </message>
+    <message>
+        <source>Круглая печать индивидуального предпринимателя: ОГРНИП и ИНН по кругу, Ф. И. О. в центре</source>
+        <translation>Round seal of a sole trader: the registration and taxpayer numbers around the edge, the full name in the centre</translation>
+    </message>
+    <message>
+        <source>Круглая печать организации с надписью «ДЛЯ ДОКУМЕНТОВ» в центре</source>
+        <translation>Round company seal with the words «for documents» in the centre</translation>
+    </message>
+    <message>
+        <source>Круглая печать: название по кругу, ОГРН и ИНН во втором ряду, эмблема в центре</source>
+        <translation>Round seal: the name around the edge, the registration and taxpayer numbers in the second row, an emblem in the centre</translation>
+    </message>
+    <message>
         <source>Круглые, овальные, прямоугольные,</source>
         <translation>Round, oval, rectangular,</translation>
     </message>
@@ -328,6 +356,10 @@ velund-render(1).
     <message>
         <source>Макет формы</source>
         <translation>Form layout</translation>
+    </message>
+    <message>
+        <source>Малая круглая печать для опечатывания конвертов и пакетов</source>
+        <translation>Small round seal for sealing envelopes and packages</translation>
     </message>
     <message>
         <source>Между символами</source>
@@ -474,6 +506,14 @@ velund-render(1).
         <translation>Samples</translation>
     </message>
     <message>
+        <source>Овальная печать</source>
+        <translation>Oval seal</translation>
+    </message>
+    <message>
+        <source>Овальная печать отдела: название сверху, подразделение снизу</source>
+        <translation>Oval department seal: the name at the top, the department at the bottom</translation>
+    </message>
+    <message>
         <source>Окружность</source>
         <translation>Circle</translation>
     </message>
@@ -540,8 +580,20 @@ the arrow keys move it by 0.5 mm.</translation>
         <translation>Seal %1 × %2 mm on the clipboard</translation>
     </message>
     <message>
+        <source>Печать ИП</source>
+        <translation>Sole trader's seal</translation>
+    </message>
+    <message>
         <source>Печать не поставлена: </source>
         <translation>The seal was not put on: </translation>
+    </message>
+    <message>
+        <source>Печать организации (ООО)</source>
+        <translation>Company seal (LLC)</translation>
+    </message>
+    <message>
+        <source>Печать с рамкой из рисунков</source>
+        <translation>Seal with a frame of pictures</translation>
     </message>
     <message>
         <source>По X</source>
@@ -624,6 +676,14 @@ the arrow keys move it by 0.5 mm.</translation>
     <message>
         <source>Прямоугольник</source>
         <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Прямоугольный штамп входящей почты с полями для номера и даты</source>
+        <translation>Rectangular incoming mail stamp with fields for the number and date</translation>
+    </message>
+    <message>
+        <source>Прямоугольный штамп с местом для должности, подписи и даты</source>
+        <translation>Rectangular stamp with room for the position, signature and date</translation>
     </message>
     <message>
         <source>Равномерность</source>
@@ -750,6 +810,10 @@ the arrow keys move it by 0.5 mm.</translation>
         <translation>Top</translation>
     </message>
     <message>
+        <source>Свободный контур из отрезков: текст вдоль щита, надпись в центре</source>
+        <translation>Free outline of segments: text along the shield, a label in the centre</translation>
+    </message>
+    <message>
         <source>Смещение в %</source>
         <translation>Offset, %</translation>
     </message>
@@ -862,6 +926,18 @@ the arrow keys move it by 0.5 mm.</translation>
         <translation>This page only</translation>
     </message>
     <message>
+        <source>Треугольная печать</source>
+        <translation>Triangular seal</translation>
+    </message>
+    <message>
+        <source>Треугольная печать: текст по сторонам, номер в центре</source>
+        <translation>Triangular seal: text along the sides, a number in the centre</translation>
+    </message>
+    <message>
+        <source>Угловой штамп «УТВЕРЖДАЮ»</source>
+        <translation>Corner stamp «APPROVED»</translation>
+    </message>
+    <message>
         <source>Угловые кавычки</source>
         <translation>Angle quotes</translation>
     </message>
@@ -918,6 +994,14 @@ the arrow keys move it by 0.5 mm.</translation>
         <translation>Centre, from left:</translation>
     </message>
     <message>
+        <source>Шестиугольная печать</source>
+        <translation>Hexagonal seal</translation>
+    </message>
+    <message>
+        <source>Шестиугольная печать: слова текста разложены по сторонам</source>
+        <translation>Hexagonal seal: the words of the text laid out along the sides</translation>
+    </message>
+    <message>
         <source>Ширина в %</source>
         <translation>Width, %</translation>
     </message>
@@ -936,6 +1020,10 @@ the arrow keys move it by 0.5 mm.</translation>
     <message>
         <source>Шрифт «%1» не установлен. Выберите шрифт из списка.</source>
         <translation>The font «%1» is not installed. Choose a font from the list.</translation>
+    </message>
+    <message>
+        <source>Штамп «ПОЛУЧЕНО»</source>
+        <translation>Stamp «RECEIVED»</translation>
     </message>
     <message>
         <source>Эллипс</source>

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 
+#include "gui/samples_dialog.h"
 #include "gui/settings/designer_settings.h"
 #include "gui/translation.h"
 #include "platform/system/data_folder.h"
@@ -91,6 +93,23 @@ TEST_F(EnglishWindow, NoRussianWordOnAnyPageMenuOrWindow) {
     russian.removeDuplicates();
     EXPECT_TRUE(russian.isEmpty()) << russian.join(" | ").toStdString();
     EXPECT_EQ(frame().menuBar()->actions().value(0)->text(), "&File");
+}
+
+// Every sample's title, description and tip, the dialog's own texts.
+TEST_F(EnglishWindow, TheSamplesDialogNamesEverySampleInEnglish) {
+    const std::vector<SampleDesign> samples = readSampleIndex(samplesFolder());
+    ASSERT_FALSE(samples.empty());
+    SamplesDialog dialog(samples, model().services(), &frame());
+    QStringList russian;
+    for (const QString& text : textsShownIn(dialog))
+        if (hasCyrillic(text)) russian << text;
+    const auto* list = dialog.findChild<QListWidget*>("samplesList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), static_cast<int>(samples.size()));
+    for (int i = 0; i < list->count(); ++i)
+        for (const QString& text : {list->item(i)->text(), list->item(i)->toolTip()})
+            if (hasCyrillic(text)) russian << text;
+    EXPECT_TRUE(russian.isEmpty()) << russian.join(" | ").toStdString();
 }
 
 TEST_F(EnglishWindow, MessagesOfBadInputAreInEnglish) {
