@@ -77,8 +77,15 @@ int main(int argc, char* argv[]) {
     // printing) speak it too when their translations are installed.
     velund::gui::Language language = velund::gui::languageForLocale(QLocale::system().name());
     velund::gui::languageFromCode(settings.language(), language);
-    if (!velund::gui::useLanguage(language, data))
+    if (!velund::gui::useLanguage(language, data)) {
         std::fprintf(stderr, "velund: the English texts are not installed; Russian is used\n");
+        language = velund::gui::Language::Russian;
+    }
+    // A language chosen against the locale: the desktop's file and colour
+    // choosers would still speak the locale's, so Qt's own stand in.
+    QCoreApplication::setAttribute(
+        Qt::AA_DontUseNativeDialogs,
+        !velund::gui::desktopDialogsSpeak(language, QLocale::system().name()));
     velund::gui::QtServices services(QString("Velund ") + velund::MainWindow::kVersion);
     services.files.setSettings(&settings);
     velund::gui::DesignerSetup setup(services.services, services.printer);

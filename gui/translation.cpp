@@ -130,6 +130,10 @@ Language languageForLocale(const QString& localeName) {
     return localeName.startsWith(QStringLiteral("ru")) ? Language::Russian : Language::English;
 }
 
+bool desktopDialogsSpeak(Language language, const QString& localeName) {
+    return languageForLocale(localeName) == language;
+}
+
 QString languageCode(Language language) {
     return language == Language::Russian ? QStringLiteral("ru") : QStringLiteral("en");
 }

@@ -14,6 +14,11 @@ enum class Language { Russian, English };
 
 // Russian for a ru_* locale name, English for any other.
 Language languageForLocale(const QString& localeName);
+// Whether the desktop's own dialogs (a file chooser of the desktop's
+// toolkit), which speak the locale's language, speak `language` as well.
+// Where they do not, the program asks Qt for its own dialogs, which speak
+// the language installed by useLanguage().
+bool desktopDialogsSpeak(Language language, const QString& localeName);
 // "ru" or "en"; the language for "ru"/"en", nothing else.
 QString languageCode(Language language);
 bool languageFromCode(const QString& code, Language& language);

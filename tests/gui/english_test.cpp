@@ -31,8 +31,14 @@ TEST(Language, RussianForRussianLocalesEnglishForAnyOther) {
                  {"ru", Language::Russian},    {"en_US", Language::English},
                  {"uk_UA", Language::English}, {"kk_KZ", Language::English},
                  {"C", Language::English},     {"", Language::English}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(languageForLocale(c.locale), c.language) << c.locale;
+        // The desktop's own dialogs speak the locale's language only.
+        EXPECT_TRUE(desktopDialogsSpeak(c.language, c.locale)) << c.locale;
+        const Language other =
+            c.language == Language::Russian ? Language::English : Language::Russian;
+        EXPECT_FALSE(desktopDialogsSpeak(other, c.locale)) << c.locale;
+    }
     Language chosen = Language::English;
     EXPECT_TRUE(languageFromCode("ru", chosen));
     EXPECT_EQ(chosen, Language::Russian);
