@@ -62,14 +62,17 @@ TEST_F(GuiFixture, LabelsStandApartAndNumbersFitTheirBoxesOnEveryPage) {
     }
 }
 
-// A label's text and a control beside it on its line (a button, a box, a
-// slider, a colour panel) do not share a pixel: a longer caption in another language moves
-// aside instead of running under the control.
-TEST_F(GuiFixture, LabelsStandApartFromTheControlsBesideThemOnEveryPage) {
-    for (int index = 0; index < frame().pages()->count(); ++index) {
-        showPage(index);
-        QWidget* page = frame().page(index);
-        SCOPED_TRACE(frame().pages()->tabText(index).toStdString());
+// The labels of every page as they stand: a label's text and a control
+// beside it on its line (a button, a box, a slider, a colour panel) share no
+// pixel, and the text lies whole within the label and within the panel or
+// group that holds it. A longer caption in another language moves aside
+// instead of running under a control or being cut off.
+QStringList labelFaults(GuiFixture& window) {
+    QStringList faults;
+    for (int index = 0; index < window.frame().pages()->count(); ++index) {
+        window.showPage(index);
+        QWidget* page = window.frame().page(index);
+        const QString tab = window.frame().pages()->tabText(index) + ": ";
         std::vector<std::pair<const QWidget*, QRect>> controls;
         for (const QWidget* w : page->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(page)) continue;
@@ -86,12 +89,52 @@ TEST_F(GuiFixture, LabelsStandApartFromTheControlsBesideThemOnEveryPage) {
         for (const QLabel* label : page->findChildren<QLabel*>()) {
             if (!label->isVisibleTo(page) || label->text().isEmpty() || !label->pixmap().isNull())
                 continue;
+            const QString name = tab + "«" + label->text() + "»";
             const QRect text = textRect(label, page);
             for (const auto& [control, area] : controls)
-                EXPECT_TRUE(control->isAncestorOf(label) || !text.intersects(area))
-                    << "«" << label->text().toStdString() << "» runs under "
-                    << control->objectName().toStdString();
+                if (!control->isAncestorOf(label) && text.intersects(area))
+                    faults << name + " runs under " + control->objectName();
+            if (label->wordWrap()) continue;
+            int width = 0;
+            for (const QString& line : label->text().split('\n'))
+                width = std::max(width, label->fontMetrics().horizontalAdvance(line));
+            if (width > label->contentsRect().width()) faults << name + " cut by its own width";
+            const QWidget* holder = label->parentWidget();
+            if (textRect(label, holder).right() > holder->contentsRect().right())
+                faults << name + " cut by " + holder->objectName();
         }
+    }
+    return faults;
+}
+
+TEST_F(GuiFixture, LabelsStandApartFromControlsAndShowTheirWholeTextInEveryState) {
+    const struct {
+        const char* state;
+        int page;
+        const char* button;  // clicked on the page first; none: the state as it is
+    } states[] = {
+        {"at the start", 0, nullptr},
+        {"polyline", MainWindow::Outline, "SpeedButton4"},
+        {"polygon", MainWindow::Outline, "SpeedButton5"},
+        {"ellipse", MainWindow::Outline, "SpeedButton6"},
+        {"rectangle", MainWindow::Outline, "SpeedButton8"},
+        {"frame of pictures", MainWindow::Outline, "CheckBox1"},
+        {"underline of pictures", MainWindow::RowParameters, "CheckBox6"},
+        {"no auto spacing", MainWindow::RowParameters, "CheckBox4"},
+    };
+    for (const auto& s : states) {
+        if (s.button) {
+            showPage(s.page);
+            auto* button = widget<QAbstractButton>(s.button);
+            ASSERT_NE(button, nullptr) << s.button;
+            const bool wasChecked = button->isChecked();
+            button->click();
+            if (qobject_cast<QCheckBox*>(button)) {
+                ASSERT_NE(button->isChecked(), wasChecked) << s.button;
+            }
+        }
+        const QStringList faults = labelFaults(*this);
+        EXPECT_TRUE(faults.isEmpty()) << s.state << ": " << faults.join(" | ").toStdString();
     }
 }
 
