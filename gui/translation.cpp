@@ -172,7 +172,8 @@ bool useLanguage(Language language, const std::filesystem::path& dataFolder) {
     auto program = std::make_unique<QTranslator>();
     const QString folder = QString::fromStdString((dataFolder / "translations").string());
     if (!program->load(QStringLiteral("velund_") + code, folder)) {
-        c.language = Language::Russian;
+        // The window stays Russian, and so do Qt's own dialogs.
+        useLanguage(Language::Russian, dataFolder);
         return false;
     }
     QCoreApplication::installTranslator(program.get());

@@ -26,7 +26,8 @@ bool languageFromCode(const QString& code, Language& language);
 // Installs the catalogue of `language` (the program's from
 // <data>/translations, Qt's own dialogs' from Qt's translations folder) in
 // place of the ones installed before. Russian needs no catalogue of the
-// program. False when the program's catalogue cannot be loaded.
+// program. False when the program's catalogue cannot be loaded: Russian is
+// installed instead, Qt's dialogs' catalogue with it.
 bool useLanguage(Language language, const std::filesystem::path& dataFolder);
 // The language installed last (Russian before any).
 Language currentLanguage();

@@ -124,5 +124,19 @@ TEST(QtDialogsLanguage, RussianWindowQtDialogsSpeakRussian) {
     }
 }
 
+// Without the program's English catalogue the window stays Russian: Qt's
+// dialogs with it, not English beside a Russian window.
+TEST(QtDialogsLanguage, NoEnglishCatalogueLeavesQtDialogsRussianToo) {
+    const Language before = currentLanguage();
+    TempFolder empty;
+    EXPECT_FALSE(useLanguage(Language::English, empty.path()));
+    EXPECT_EQ(currentLanguage(), Language::Russian);
+    QMessageBox box(QMessageBox::Question, "Velund", "?", QMessageBox::Cancel);
+    EXPECT_TRUE(hasCyrillic(box.button(QMessageBox::Cancel)->text()))
+        << box.button(QMessageBox::Cancel)->text().toStdString();
+    removeLanguage();
+    if (before == Language::English) useLanguage(before, dataFolder());
+}
+
 }  // namespace
 }  // namespace velund::gui::testing
