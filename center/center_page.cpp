@@ -7,7 +7,11 @@
 
 namespace velund {
 
-CenterPage::CenterPage(PageContext& ctx) : editorc("editorc", ctx.texts.centerLines), ctx_(ctx) {
+CenterPage::CenterPage(PageContext& ctx)
+    : editorc("editorc", ctx.texts.centerLines),
+      ctx_(ctx),
+      fontBar_(ctx, {fontnamec, Fontsizec, SpeedButton11, SpeedButton12, ComboBox4, Edit15, Edit16},
+               fontBarUpdating_, ctx.design.centerMmPerPt, {.dialogChoiceQuiet = true}) {
     fontnamec.setHint("Font Name|Select font name");
     fontnamec.setText("Arial");
     ComboBox4.setText("Стандартная");

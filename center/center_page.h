@@ -40,6 +40,7 @@
 #include "controls/rich_edit.h"
 #include "controls/speed_button.h"
 #include "controls/up_down.h"
+#include "edgetext/font_bar.h"
 #include "model/page_context.h"
 #include "platform/pixels/bitmap.h"
 #include "platform/pixels/picture_rows.h"
@@ -179,8 +180,6 @@ class CenterPage {
     // The editor's selection takes the change (with no selection, the one
     // character after the caret).
     void formatSelection(const FormatChange& change);
-    void showSizeMm(int points);
-    void styleClicked(const SpeedButton& button, bool bold);
     // A gap or thickness box: the number, negative → 0, written back.
     double storeNonNegative(EntryBox& box, double& field);
     void showPictureColor();
@@ -189,6 +188,7 @@ class CenterPage {
     PageContext& ctx_;
     // Set while the font bar is filled from the selection.
     bool fontBarUpdating_ = false;
+    FontBar fontBar_;
     // The picture each centre picture was last loaded from in this session,
     // and the mask made of it: the brightness slider re-thresholds the shown
     // picture from its source while the picture is still that mask.

@@ -8,7 +8,11 @@
 namespace velund {
 
 RowsPage::RowsPage(PageContext& ctx)
-    : Editor1("Editor1", ctx.texts.upperRows), Editor2("Editor2", ctx.texts.lowerRows), ctx_(ctx) {
+    : Editor1("Editor1", ctx.texts.upperRows),
+      Editor2("Editor2", ctx.texts.lowerRows),
+      ctx_(ctx),
+      fontBar_(ctx, {FontName, FontSize, BoldButton, ItalicButton, ComboBox3, Edit11, Edit12},
+               fontControlsUpdating, ctx.design.edgeMmPerPt, {.emptyBoxesIgnored = true}) {
     BoldButton.setHint("Жирный шрифт");
     ItalicButton.setHint("Курсив");
     SpeedButton1.setHint("Расширенный выбор шрифта");

@@ -21,7 +21,7 @@
 //     the font controls filled each time, so the upper editor ends active.
 //
 // Sources: rows_page.cpp (construction), rows_editors.cpp (the editors, the
-// clear buttons, the typed keys), rows_fonts.cpp (the font bar).
+// clear buttons, the typed keys), rows_fonts.cpp (the font bar, font_bar.h).
 #pragma once
 
 #include <functional>
@@ -33,6 +33,7 @@
 #include "controls/rich_edit.h"
 #include "controls/speed_button.h"
 #include "controls/up_down.h"
+#include "edgetext/font_bar.h"
 #include "model/page_context.h"
 
 namespace velund {
@@ -129,12 +130,8 @@ class RowsPage {
   private:
     void registerControls();
     void wireHandlers();
-    // Edit12 := points × design.edgeMmPerPt.
-    void showSizeMm(int points);
-    // The style button's state added to or removed from the selection.
-    void styleClicked(const SpeedButton& button, bool bold);
-
     PageContext& ctx_;
+    FontBar fontBar_;
 };
 
 }  // namespace velund
