@@ -15,7 +15,7 @@ TSealDesign startupDesign(const Bitmap& centerPicture) {
     const Bitmap underline = builtinUnderlinePicture();
     for (Bitmap& b : d.underlineBitmaps)
         b = underline;
-    d.rows[1].topMarginMm = 0.2;
+    d.rows[1].topMarginMm = kFirstRowTopMarginMm;
 
     Bitmap mono = centerPicture;
     mono.setFormat(PixelFormat::Mono1);

@@ -21,6 +21,8 @@ namespace velund {
 
 inline constexpr int kRowCount = 50;
 inline constexpr int kCenterPictureCount = 5;
+// Row 1 starts with this top margin; the other rows with none.
+inline constexpr double kFirstRowTopMarginMm = 0.2;
 
 struct TSealDesign {
     // Outline.

@@ -17,6 +17,9 @@ namespace velund {
 
 void MainWindow::FormCreate() {
     TSealDesign& d = design;
+    // The record's initialisers are the start-up values; they are written
+    // here in the window's order, most of them through a control.
+    const TSealDesign start;
     FormPage& f = formPage;
     RasterPage& r = rasterPage;
 
@@ -26,25 +29,25 @@ void MainWindow::FormCreate() {
     // 2. The version text, which the About window shows.
     vers.setCaption(kVersion);
     // 3. A circle before any box is written, so the outline handlers act on it.
-    d.outlineKind = TOutlineKind::Circle;
+    d.outlineKind = start.outlineKind;
     // 4. No snapshots, no file read yet, automatic correction off, the random
     //    generator seeded, correction mode blur.
-    d.parametersLoaded = false;
-    d.autoCorrection = false;
+    d.parametersLoaded = start.parametersLoaded;
+    d.autoCorrection = start.autoCorrection;
     if (env_.seed)
         random.seed(*env_.seed);
     else
         random.seedFromClock();
-    r.SpeedButton28.setDown(true);
-    d.blurMode = true;
+    r.SpeedButton28.setDown(start.blurMode);
+    d.blurMode = start.blurMode;
     // 5. The sheet boxes.
     r.startUp();
     // 6. Centre spacing, the outline line, the current picture.
-    d.centerCharGapMm = 0.1;
-    d.centerLineGapMm = 0.1;
+    d.centerCharGapMm = start.centerCharGapMm;
+    d.centerLineGapMm = start.centerLineGapMm;
     centerPage.showSpacing();
-    d.outlineLineMm = 0.3;
-    d.currentPicture = 1;
+    d.outlineLineMm = start.outlineLineMm;
+    d.currentPicture = start.currentPicture;
     // 7, 8. The default centre picture ("rusgerb.bmp" in the current folder, or
     //    the built-in emblem) as a one-bit copy in every centre picture.
     Bitmap centerPicture = startupCenterPicture(env_.currentFolder / kStartupPictureFile);
@@ -58,9 +61,9 @@ void MainWindow::FormCreate() {
     centerPage.showOutlineLine();
     centerPage.showPicture();
     // 10. Centre character sizes; the raster's format and side.
-    d.centerCharWidthPct = 100;
-    d.centerCharHeightPct = 100;
-    d.centerMmPerPt = 0.5;
+    d.centerCharWidthPct = start.centerCharWidthPct;
+    d.centerCharHeightPct = start.centerCharHeightPct;
+    d.centerMmPerPt = start.centerMmPerPt;
     r.Image3.setBitmap(Bitmap(r.UpDown22.position(), r.UpDown22.position(), PixelFormat::Rgb16));
     // 11, 12. The rows with their underline pictures; row 1's top margin.
     const Bitmap underline = builtinUnderlinePicture();
@@ -68,12 +71,12 @@ void MainWindow::FormCreate() {
         d.rows[row] = TLineParams{};
         d.underlineBitmaps[row] = underline;
     }
-    d.currentRow = 1;
-    d.rows[1].topMarginMm = 0.2;
+    d.currentRow = start.currentRow;
+    d.rows[1].topMarginMm = kFirstRowTopMarginMm;
     rowParametersPage.loadFirstRow();
     // 13, 15. The picture frame.
-    d.pictureFrame = TFrameParams{1.5, 40, true, false};
-    f.UpDown5.setPosition(40);
+    d.pictureFrame = start.pictureFrame;
+    f.UpDown5.setPosition(start.pictureFrame.count);
     render.previewOn = false;
     // 16. The font lists.
     const std::vector<std::string> families =
@@ -81,7 +84,7 @@ void MainWindow::FormCreate() {
     rowsPage.getfonts(families);
     centerPage.getfonts(families);
     // 17. Millimetres per point; both font sizes 15.
-    d.edgeMmPerPt = 0.2;
+    d.edgeMmPerPt = start.edgeMmPerPt;
     rowsPage.showMmPerPoint();
     centerPage.showMmPerPoint();
     // 18. "Arial" 15 on the lower, centre and upper editors, in this order,
@@ -94,34 +97,34 @@ void MainWindow::FormCreate() {
                 env_.screen.height / 2 - form.bounds().height / 2);
     // 20. The character interval; automatic distribution and minimal margin
     //     from their check boxes.
-    d.charIntervalMm = 0.2;
+    d.charIntervalMm = start.charIntervalMm;
     rowParametersPage.takeLayoutSettings();
     // 22. The frame colour.
-    d.frameColor = 0;
+    d.frameColor = start.frameColor;
     f.showFrameColor();
     // 23. The drawing area before any millimetre becomes a pixel.
     d.sizeMm = f.SpinEdit1.value();
     // 24. Frame and outline values.
-    d.frameCountCopy = 40;
-    d.frameLine1Mm = 0.4;
-    d.frameGapMm = 0.4;
-    d.frameLine2Mm = 0.2;
-    d.frameThicknessMmCopy = 1.5;
-    d.radiusMm = 19;
+    d.frameCountCopy = start.frameCountCopy;
+    d.frameLine1Mm = start.frameLine1Mm;
+    d.frameGapMm = start.frameGapMm;
+    d.frameLine2Mm = start.frameLine2Mm;
+    d.frameThicknessMmCopy = start.frameThicknessMmCopy;
+    d.radiusMm = start.radiusMm;
     // 25. The boxes of the outline and the frame; their handlers store the
     //     radii and draw the frame sample.
     f.Edit6.setText(formatDecimal(d.radiusMm));
     f.Edit7.setText(formatDecimal(d.radiusMm));
-    f.Edit4.setText(formatDecimal(1.5));
-    f.Edit5.setText("40");
-    f.UpDown5.setPosition(40);
-    f.Edit1.setText(formatDecimal(0.4));
-    f.Edit2.setText(formatDecimal(0.2));
-    f.Edit3.setText(formatDecimal(0.4));
+    f.Edit4.setText(formatDecimal(start.pictureFrame.thicknessMm));
+    f.Edit5.setText(std::to_string(start.pictureFrame.count));
+    f.UpDown5.setPosition(start.pictureFrame.count);
+    f.Edit1.setText(formatDecimal(start.frameLine1Mm));
+    f.Edit2.setText(formatDecimal(start.frameLine2Mm));
+    f.Edit3.setText(formatDecimal(start.frameGapMm));
     // 26. The outline is a fixed circle.
-    d.outlineSet = true;
+    d.outlineSet = start.outlineSet;
     d.cornerCount = f.spinedit2.value();
-    d.outlineKind = TOutlineKind::Circle;
+    d.outlineKind = start.outlineKind;
     d.editorRadiusPx = mmtop(d, 150, d.radiusMm);
     // 27. The schematic, a preview request, the status bar, the sheet.
     f.clearform();
