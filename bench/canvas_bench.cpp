@@ -38,7 +38,7 @@ void BM_BlockCopyAnd2800(benchmark::State& state) {
     Bitmap dst(2800, 2800, PixelFormat::Rgb16, 0xFDFDFD);
     Canvas c(dst);
     for (auto _ : state) {
-        c.copyRect(0, 0, 2800, 2800, src, 0, 0, RasterOp::SrcAnd);
+        c.copyRect({0, 0, 2800, 2800}, src, {0, 0}, RasterOp::SrcAnd);
         benchmark::DoNotOptimize(dst.pixels().data());
     }
 }

@@ -82,7 +82,7 @@ void BM_Smear(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     onFreshSeal(state, [&](Bitmap& b) {
         Color ink = 0;
-        correctionRun(b, 0, 0, lines, true, 3, ink, random, &reporter());
+        correctionRun(b, {0, 0}, lines, {CorrectionKind::Blur, 3, ink}, random, &reporter());
     });
 }
 BENCHMARK(BM_Smear)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -92,7 +92,8 @@ void BM_Inaccuracy(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     onFreshSeal(state, [&](Bitmap& b) {
         Color ink = 0;
-        correctionRun(b, kSide / 2, 0, lines, false, 3, ink, random, &reporter());
+        correctionRun(b, {kSide / 2, 0}, lines, {CorrectionKind::Inaccuracy, 3, ink}, random,
+                      &reporter());
     });
 }
 BENCHMARK(BM_Inaccuracy)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -104,8 +105,10 @@ void BM_AutoCorrection(benchmark::State& state) {
     onFreshSeal(state, [&](Bitmap& b) {
         Color ink = 0;
         const AutoCorrectionTargets t = chooseAutoCorrectionTargets(kSide, kSide, random);
-        correctionRun(b, t.blur.x, t.blur.y, 1000, true, 3, ink, random, &reporter());
-        correctionRun(b, t.inaccuracy.x, t.inaccuracy.y, 1000, false, 3, ink, random, &reporter());
+        correctionRun(b, {t.blur.x, t.blur.y}, 1000, {CorrectionKind::Blur, 3, ink}, random,
+                      &reporter());
+        correctionRun(b, {t.inaccuracy.x, t.inaccuracy.y}, 1000,
+                      {CorrectionKind::Inaccuracy, 3, ink}, random, &reporter());
     });
 }
 BENCHMARK(BM_AutoCorrection)->Unit(benchmark::kMillisecond);

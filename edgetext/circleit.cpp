@@ -39,7 +39,7 @@ LineLengths lineLengths(const EdgeLayout& layout, double U, double L) {
 }
 
 void layOutSegments(EdgeLayout& layout, const SegmentList& inset, const LineLengths& len,
-                    int position, bool inversion, int widthPct, int heightPct) {
+                    const RowArgs& row) {
     buildSegmentPath(layout.path, inset, layout.ctx.design.segmentCount);
     const long long N = layout.path.last();
     if (N < 0) return;
@@ -52,17 +52,14 @@ void layOutSegments(EdgeLayout& layout, const SegmentList& inset, const LineLeng
     layout.reversedLine = true;
     layout.ctx.progress.start(
         static_cast<std::int32_t>(layout.upperGlyphs.size() + layout.lowerGlyphs.size()));
-    putline(layout, sidePx, true, position, inversion, widthPct, heightPct, N,
-            hasUpper ? split : 0);
+    putline(layout, sidePx, true, row, N, hasUpper ? split : 0);
 
     layout.lineGlyphs = layout.upperGlyphs;
     layout.reversedLine = false;
-    putline(layout, sidePx, true, position, inversion, widthPct, heightPct, 0,
-            hasLower ? split : N);
+    putline(layout, sidePx, true, row, 0, hasLower ? split : N);
 }
 
-void layOutEllipse(EdgeLayout& layout, const LineLengths& len, int position, bool inversion,
-                   int widthPct, int heightPct) {
+void layOutEllipse(EdgeLayout& layout, const LineLengths& len, const RowArgs& row) {
     const TSealDesign& d = layout.ctx.design;
     const double depth = layout.ctx.render.depthMm;
     const double step = kPi * d.radiusXMm * d.radiusYMm / 20000;
@@ -86,23 +83,21 @@ void layOutEllipse(EdgeLayout& layout, const LineLengths& len, int position, boo
     layout.reversedLine = true;
     const long long lowerHalf = index(n * len.lower / len.total / 2);
     if (d.autoDistribution) {
-        putline(layout, sidePx, fillFromStart, position, inversion, widthPct, heightPct, lowerHalf,
+        putline(layout, sidePx, fillFromStart, row, lowerHalf,
                 index(-n * len.lower / len.total / 2));
     } else {
-        putline(layout, sidePx, fillFromStart, position, inversion, widthPct, heightPct,
-                index(perMm * len.lower / 2), index(-perMm * len.lower / 2));
+        putline(layout, sidePx, fillFromStart, row, index(perMm * len.lower / 2),
+                index(-perMm * len.lower / 2));
     }
 
     // The upper line: the rest of the loop, or centred on the top point.
     layout.lineGlyphs = layout.upperGlyphs;
     layout.reversedLine = false;
     if (d.autoDistribution) {
-        putline(layout, sidePx, fillFromStart, position, inversion, widthPct, heightPct, lowerHalf,
-                N - lowerHalf);
+        putline(layout, sidePx, fillFromStart, row, lowerHalf, N - lowerHalf);
     } else {
         const double half = layout.path.lengthMm > 0 ? n * len.upper / layout.path.lengthMm / 2 : 0;
-        putline(layout, sidePx, fillFromStart, position, inversion, widthPct, heightPct,
-                index(n / 2 - half), index(half + n / 2));
+        putline(layout, sidePx, fillFromStart, row, index(n / 2 - half), index(half + n / 2));
     }
 }
 
@@ -138,8 +133,12 @@ void circleit(EdgeLayout& layout, int position, bool inversion, int widthPct, in
     if (inversion) {
         // The alias of the ink colour is the ink colour for the band too.
         const Color color = layout.bandColor == kInkColorAlias ? 0 : layout.bandColor;
-        lineit(ctx, d.framePicture, 0, band + row.topMarginMm + row.bottomMarginMm, 0,
-               r.depthMm - row.topMarginMm, 0, layout.target, color, false, d.pictureFrame, true);
+        const BandSpec rowBand{.line1Mm = band + row.topMarginMm + row.bottomMarginMm,
+                               .depthMm = r.depthMm - row.topMarginMm,
+                               .color = color,
+                               .params = &d.pictureFrame,
+                               .depth = BandDepth::Keep};
+        lineit(ctx, rowBand, layout.target);
     }
 
     const double h = heightPct * rowGlyphSize(layout, d.minimalMargin) / 100;
@@ -154,17 +153,17 @@ void circleit(EdgeLayout& layout, int position, bool inversion, int widthPct, in
         L += layout.painter.getcharl(g, r.sidePx, widthPct, heightPct);
     const LineLengths len = lineLengths(layout, U, L);
 
+    const RowArgs args{position, inversion, widthPct, heightPct};
     if (isSegmentKind(kind)) {
         SegmentList inset;
         getline(d.segments, inset, r.depthMm, false, d.segmentCount);
-        const RowArgs args{position, inversion, widthPct, heightPct};
         if (d.splitBySides && splitBySidesApplies(layout, d.segmentCount)) {
             layOutBySides(layout, U, L, inset, args);
         } else {
-            layOutSegments(layout, inset, len, position, inversion, widthPct, heightPct);
+            layOutSegments(layout, inset, len, args);
         }
     } else if (isRoundKind(kind)) {
-        layOutEllipse(layout, len, position, inversion, widthPct, heightPct);
+        layOutEllipse(layout, len, args);
     }
 
     if (position == 1) r.depthMm += h;

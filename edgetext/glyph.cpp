@@ -71,12 +71,11 @@ double GlyphPainter::getcharl(const TGlyphRecord& glyph, int /*sidePx*/, int wid
     return static_cast<double>(e.width) * glyph.sizeMm / e.height * widthPct / 100.0;
 }
 
-void GlyphPainter::rottext(DrawingSurface& target, const LogFont& measuring, double x, double y,
-                           int escapement, const Ink& ink, bool avoidAxes, const Cell& cell,
-                           Color color) {
+void GlyphPainter::rottext(DrawingSurface& target, const LogFont& measuring, Vec2 at,
+                           int escapement, const Ink& ink, const Cell& cell, Color color) {
+    const double x = at.x, y = at.y;
     LogFont f = measuring;
     f.width = 0;
-    if (avoidAxes) escapement = offTheAxes(escapement);
     f.escapement = escapement;
     f.height = cell.h0;
     // A cell of no height or width has no ink (a zero height would mean the
@@ -114,7 +113,7 @@ void GlyphPainter::getshift(const TGlyphRecord& glyph) {
 
     auto firstBlackRow = [&](int escapement) {
         scratch.fill(kWhite);
-        rottext(scratchSurface, f, 0, 0, escapement, Ink{zero}, false, cell, kBlack);
+        rottext(scratchSurface, f, {0, 0}, escapement, Ink{zero}, cell, kBlack);
         const int column = th / 2;
         for (int y = 0; y < th; ++y) {
             if (scratch.pixel(column, y) == kBlack) return y;
@@ -218,14 +217,15 @@ void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Drawi
     const double liftY = std::sin(angle + kPi / 2) * H * render_.baselineShift;
     const int escapement = glyphEscapement(at.angle, at.reversed);
     if (ink.cluster != nullptr) {
-        rottext(target, measuring, at.x + at.subX + u + liftX, at.y + at.subY - v - liftY,
-                escapement, ink, true, cell, color);
+        rottext(target, measuring, {at.x + at.subX + u + liftX, at.y + at.subY - v - liftY},
+                escapement, ink, cell, color);
         return;
     }
     const long long shiftX = roundHalfEven(liftX);
     const long long shiftY = roundHalfEven(liftY);
-    rottext(target, measuring, clampToInt(at.x + dx + shiftX), clampToInt(at.y + dy - shiftY),
-            escapement, ink, true, cell, color);
+    const Vec2 corner{static_cast<double>(clampToInt(at.x + dx + shiftX)),
+                      static_cast<double>(clampToInt(at.y + dy - shiftY))};
+    rottext(target, measuring, corner, escapement, ink, cell, color);
 }
 
 }  // namespace velund

@@ -30,6 +30,7 @@
 #include "model/seal_design.h"
 #include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
+#include "platform/pixels/path.h"
 #include "platform/type/font_engine.h"
 
 namespace velund {
@@ -121,8 +122,8 @@ class GlyphPainter {
     TextExtent measure(const LogFont& font, const Ink& ink);
     LogFont measuringFont(const std::string& name, int charset, bool bold, bool italic,
                           bool underline, bool strikeOut) const;
-    void rottext(DrawingSurface& target, const LogFont& measuring, double x, double y,
-                 int escapement, const Ink& ink, bool avoidAxes, const Cell& cell, Color color);
+    void rottext(DrawingSurface& target, const LogFont& measuring, Vec2 at, int escapement,
+                 const Ink& ink, const Cell& cell, Color color);
     void getshift(const TGlyphRecord& glyph);
 
     const TSealDesign& design_;

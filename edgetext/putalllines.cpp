@@ -42,9 +42,15 @@ void putalllines(EdgeLayout& layout, const TSealTexts& texts) {
 
         if (row.underline.thicknessMm > 0) {
             ctx.progress.setPrefix(kUnderlinePrefix + number + ": ");
-            lineit(ctx, d.underlineBitmaps[r], row.underline.count, row.underline.thicknessMm, 0,
-                   render.depthMm, 0, layout.target, row.underlineColor, row.underlineOfPictures,
-                   row.underline, false);
+            const BandSpec underline{
+                .fill = row.underlineOfPictures ? BandFill::Pictures : BandFill::RingLines,
+                .line1Mm = row.underline.thicknessMm,
+                .depthMm = render.depthMm,
+                .color = row.underlineColor,
+                .picture = &d.underlineBitmaps[r],
+                .count = row.underline.count,
+                .params = &row.underline};
+            lineit(ctx, underline, layout.target);
         }
     }
 }

@@ -25,8 +25,10 @@ long long wrapPathIndex(long long i, long long n) {
     return ((i % n) + n) % n;
 }
 
-void putline(EdgeLayout& layout, int sidePx, bool fillFromStart, int position, bool inversion,
-             int widthPct, int heightPct, long long start, long long end) {
+void putline(EdgeLayout& layout, int sidePx, bool fillFromStart, const RowArgs& args,
+             long long start, long long end) {
+    const int position = args.position, widthPct = args.widthPct, heightPct = args.heightPct;
+    const bool inversion = args.inversion;
     const std::vector<TGlyphRecord>& glyphs = layout.lineGlyphs;
     const std::size_t n = glyphs.size();
     if (n == 0) return;

@@ -24,8 +24,8 @@
 
 namespace velund {
 
-void putline(EdgeLayout& layout, int sidePx, bool fillFromStart, int position, bool inversion,
-             int widthPct, int heightPct, long long start, long long end);
+void putline(EdgeLayout& layout, int sidePx, bool fillFromStart, const RowArgs& args,
+             long long start, long long end);
 
 // A path index from a floating-point position: rounded half to even, 0 for
 // NaN and infinities; positions beyond exact integers (absurd sizes only) are

@@ -60,8 +60,7 @@ void layLineBySides(EdgeLayout& layout, const SegmentList& inset, int first, int
         const auto end = glyphs.begin() + words[static_cast<std::size_t>(e - 1)].end;
         layout.lineGlyphs.assign(begin, end);
         buildSidePath(layout.path, inset[sides[j]], reversed);
-        putline(layout, sidePx, true, row.position, row.inversion, row.widthPct, row.heightPct, 0,
-                layout.path.last());
+        putline(layout, sidePx, true, row, 0, layout.path.last());
         c = e;
     }
 }

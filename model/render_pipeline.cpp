@@ -7,6 +7,18 @@
 
 namespace velund {
 
+BandSpec frameBandOf(const TSealDesign& d) {
+    return {.fill = d.frameOfPictures ? BandFill::Pictures : BandFill::RingLines,
+            .line1Mm = d.frameOfPictures ? d.pictureFrame.thicknessMm : d.frameLine1Mm,
+            .gapMm = d.frameGapMm,
+            .line2Mm = d.frameLine2Mm,
+            .depthMm = 0.0,
+            .color = d.frameColor,
+            .picture = &d.framePicture,
+            .count = d.pictureFrame.count,
+            .params = &d.pictureFrame};
+}
+
 bool outlineReady(const TSealDesign& d) {
     const TOutlineKind k = d.outlineKind;
     const bool placed = k == TOutlineKind::Polygon || k == TOutlineKind::Ellipse ||
@@ -61,8 +73,6 @@ void Renderer::preview(DrawingSurface& target, bool fullResolution) {
     r.centerYPx = static_cast<std::int32_t>(divTrunc(target.height(), 2));
     r.sidePx = std::min(target.width(), target.height());
 
-    const double frameLine1 = d.frameOfPictures ? d.pictureFrame.thicknessMm : d.frameLine1Mm;
-
     r.depthMm = 0;
     r.fullResolution = fullResolution;
     if (layers_.getradius) layers_.getradius(d);
@@ -73,17 +83,18 @@ void Renderer::preview(DrawingSurface& target, bool fullResolution) {
 
     // The frame at depth 0 also fixes the depth limit.
     if (layers_.lineit) {
-        layers_.lineit(ctx_, d.framePicture, d.pictureFrame.count, frameLine1, d.frameLine2Mm, 0.0,
-                       d.frameGapMm, target, d.frameColor, d.frameOfPictures, d.pictureFrame,
-                       false);
+        layers_.lineit(ctx_, frameBandOf(d), target);
     }
 
     if (layers_.putalllines) layers_.putalllines(ctx_, target);
 
     progress.setPrefix(kOutlineLinePrefix);
     if (r.depthMm < r.depthLimitMm && layers_.lineit) {
-        layers_.lineit(ctx_, d.framePicture, d.pictureFrame.count, d.outlineLineMm, 0.0, r.depthMm,
-                       0.0, target, d.pictures[1].color, false, d.pictureFrame, false);
+        const BandSpec outlineLine{.line1Mm = d.outlineLineMm,
+                                   .depthMm = r.depthMm,
+                                   .color = d.pictures[1].color,
+                                   .params = &d.pictureFrame};
+        layers_.lineit(ctx_, outlineLine, target);
     }
     // The centre layers start from the depth before the outline line, whether
     // it was drawn or not.

@@ -22,6 +22,7 @@
 
 #include <functional>
 
+#include "model/band_spec.h"
 #include "model/render_progress.h"
 #include "model/render_state.h"
 #include "model/seal_design.h"
@@ -44,11 +45,8 @@ struct RenderContext {
     RenderProgress& progress;
 };
 
-// lineit's arguments, in its order, after the context.
 using BandLayer =
-    std::function<void(RenderContext& ctx, const Bitmap& picture, int count, double line1,
-                       double line2, double depth, double gap, DrawingSurface& target, Color color,
-                       bool usePictures, const TFrameParams& params, bool keepDepth)>;
+    std::function<void(RenderContext& ctx, const BandSpec& band, DrawingSurface& target)>;
 using TargetLayer = std::function<void(RenderContext& ctx, DrawingSurface& target)>;
 
 struct RenderLayers {
@@ -58,6 +56,9 @@ struct RenderLayers {
     TargetLayer putpicture;                              // centre pictures
     TargetLayer putcenlines;                             // centre text
 };
+
+// The frame, the band the pipeline draws first at depth 0.
+BandSpec frameBandOf(const TSealDesign& design);
 
 // False while the outline cannot be drawn: a kind other than polyline that is
 // still being placed, or a polyline without segments or with only the first

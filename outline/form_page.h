@@ -169,11 +169,13 @@ class FormPage {
 
     // Ellipse, circle or rectangle chosen: placing begins.
     void chooseKind(TOutlineKind kind);
+    // Which coordinate a box edits: Edit6 and Edit8 x, Edit7 and Edit9 y.
+    enum class Axis { X, Y };
     // Edit6Change and Edit7Change: the radius along x or y, or the start of
     // the selected polyline segment.
-    void radiusOrStartChanged(bool x);
+    void radiusOrStartChanged(Axis axis);
     // Edit8Change and Edit9Change: the end of the selected segment.
-    void endChanged(bool x);
+    void endChanged(Axis axis);
     // The four coordinate boxes show segment `entry`.
     void showSegment(int entry);
     // The segment entry the coordinate boxes edit: cornerCount while it

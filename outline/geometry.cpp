@@ -56,8 +56,9 @@ void getp(double& x, double& y, double x1, double y1, double x2, double y2, doub
     y = first ? c1y : c2y;
 }
 
-bool getsec(double& x, double& y, double x1, double y1, double x2, double y2, double x3, double y3,
-            double x4, double y4) {
+bool getsec(double& x, double& y, Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
+    const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
+    const double x3 = p3.x, y3 = p3.y, x4 = p4.x, y4 = p4.y;
     const double a1 = y2 - y1, b1 = x2 - x1, c1 = y1 * b1 - x1 * a1;
     const double a2 = y4 - y3, b2 = x4 - x3, c2 = y3 * b2 - x3 * a2;
     // Parallel when the directions' cross product vanishes next to their
@@ -102,7 +103,7 @@ void getline(const SegmentList& src, SegmentList& dst, double d, bool noJoin, in
                 jx = px;
                 jy = py;
             } else if (!zeroLength(s) && !zeroLength(t)) {
-                getsec(jx, jy, ax, ay, bx, by, px, py, qx, qy);
+                getsec(jx, jy, {ax, ay}, {bx, by}, {px, py}, {qx, qy});
             }
             endX = startX = jx;
             endY = startY = jy;

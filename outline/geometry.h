@@ -11,6 +11,7 @@
 
 #include "model/outline_types.h"
 #include "model/seal_design.h"
+#include "platform/pixels/path.h"
 
 namespace velund {
 
@@ -37,11 +38,9 @@ double ptomm(const TSealDesign& design, int px);
 // work. A point of a zero-length segment stays where it is.
 void getp(double& x, double& y, double x1, double y1, double x2, double y2, double d);
 
-// Intersection of the line through (x1, y1), (x2, y2) with the line through
-// (x3, y3), (x4, y4). Returns false, leaving x and y alone, when the lines are
-// parallel or one of them has no direction.
-bool getsec(double& x, double& y, double x1, double y1, double x2, double y2, double x3, double y3,
-            double x4, double y4);
+// Intersection of the line through p1, p2 with the line through p3, p4. Returns false, leaving x
+// and y alone, when the lines are parallel or one of them has no direction.
+bool getsec(double& x, double& y, Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4);
 
 // dst[1..n] := src[1..n] offset by d (positive = inward), n = segmentCount
 // clamped to 0..kMaxSegments. Neighbours that share a corner are joined at

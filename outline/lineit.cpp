@@ -47,22 +47,24 @@ void limitDepthToSegments(const TSealDesign& design, TRenderState& render) {
 
 }  // namespace band
 
-void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, double line2,
-            double depth, double gap, Bitmap& target, Color color, bool usePictures,
-            const TFrameParams& params, bool keepDepth) {
+void lineit(RenderContext& ctx, const BandSpec& band, Bitmap& target) {
     RasterSurface surface(target);
-    lineit(ctx, picture, count, line1, line2, depth, gap, surface, color, usePictures, params,
-           keepDepth);
+    lineit(ctx, band, surface);
 }
 
-void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, double line2,
-            double depth, double gap, DrawingSurface& target, Color color, bool usePictures,
-            const TFrameParams& params, bool keepDepth) {
+void lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface& target) {
     const TSealDesign& d = ctx.design;
     TRenderState& r = ctx.render;
+    const double line1 = band.line1Mm, line2 = band.line2Mm, gap = band.gapMm;
+    const double depth = band.depthMm;
+    const bool usePictures = band.fill == BandFill::Pictures;
+    static const Bitmap kNoPicture;
+    static const TFrameParams kNoParams;
+    const Bitmap& picture = band.picture ? *band.picture : kNoPicture;
+    const TFrameParams& params = band.params ? *band.params : kNoParams;
 
     if (depth != 0 && depth + gap + line1 + line2 > r.depthLimitMm) return;
-    if (color == 0) color = d.inkColor;
+    const Color color = band.color == 0 ? d.inkColor : band.color;
     if (usePictures) {
         if (line1 == 0) return;
     } else if (line1 == 0 && line2 == 0 && gap == 0) {
@@ -81,9 +83,10 @@ void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, 
 
     if (usePictures) {
         if (isSegmentKind(kind)) {
-            band::pictureBandSegments(setup, ctx.progress, picture, count, line1, depth, params);
+            band::pictureBandSegments(setup, ctx.progress, picture, band.count, line1, depth,
+                                      params);
         } else if (isRoundKind(kind)) {
-            band::pictureBandRound(setup, ctx.progress, picture, count, line1, depth);
+            band::pictureBandRound(setup, ctx.progress, picture, band.count, line1, depth);
         }
     } else {
         if (isSegmentKind(kind)) {
@@ -93,16 +96,13 @@ void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, 
         }
     }
 
-    if (!keepDepth) r.depthMm += usePictures ? line1 : line1 + line2 + gap;
+    if (band.depth == BandDepth::Advance) r.depthMm += band.widthMm();
 }
 
 void addOutlineLayers(RenderLayers& layers) {
     layers.getradius = [](TSealDesign& design) { getradius(design); };
-    layers.lineit = [](RenderContext& ctx, const Bitmap& picture, int count, double line1,
-                       double line2, double depth, double gap, DrawingSurface& target, Color color,
-                       bool usePictures, const TFrameParams& params, bool keepDepth) {
-        lineit(ctx, picture, count, line1, line2, depth, gap, target, color, usePictures, params,
-               keepDepth);
+    layers.lineit = [](RenderContext& ctx, const BandSpec& band, DrawingSurface& target) {
+        lineit(ctx, band, target);
     };
 }
 

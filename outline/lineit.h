@@ -13,7 +13,7 @@
 //  - a band at depth 0 fixes render.depthLimitMm (the smaller radius, and for
 //    segment outlines the nearest point of the ring sampled about once per mm);
 //  - a band at another depth that would end past the limit is skipped;
-//  - unless keepDepth, render.depthMm advances by the band's width
+//  - unless the band keeps the depth, render.depthMm advances by the band's width
 //    (line1 for pictures, line1 + line2 + gap for ring lines), also when the
 //    band is thinner than a pixel.
 //
@@ -22,31 +22,18 @@
 // target's side) draw nothing beyond them; see picture_band.cpp.
 #pragma once
 
+#include "model/band_spec.h"
 #include "model/render_pipeline.h"
 #include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
 
 namespace velund {
 
-// Arguments in the order of the seal's formulas:
-//  picture      the band picture (white = background, anything else = ink)
-//  count        pictures along the outline, or per side with params.perSide
-//  line1        thickness of ring line 1, or of the picture band, mm
-//  line2, gap   thickness of ring line 2 and the gap before it, mm
-//  depth        where the band starts, inward from the outline, mm
-//  target       drawn on; its centre is (width div 2, height div 2) and
-//               2 × min of those spans the design's sizeMm
-//  color        band colour, 0 = the ink colour
-//  usePictures  a picture band instead of ring lines
-//  params       only `uniform` and `perSide` are read
-//  keepDepth    do not advance render.depthMm
-void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, double line2,
-            double depth, double gap, DrawingSurface& target, Color color, bool usePictures,
-            const TFrameParams& params, bool keepDepth);
+// Draws `band` onto `target`, whose centre is (width div 2, height div 2)
+// and whose 2 × min of those spans the design's sizeMm.
+void lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface& target);
 // The same onto a bitmap.
-void lineit(RenderContext& ctx, const Bitmap& picture, int count, double line1, double line2,
-            double depth, double gap, Bitmap& target, Color color, bool usePictures,
-            const TFrameParams& params, bool keepDepth);
+void lineit(RenderContext& ctx, const BandSpec& band, Bitmap& target);
 
 // Fills the outline's hooks of the render pipeline: getradius and lineit.
 void addOutlineLayers(RenderLayers& layers);

@@ -161,14 +161,15 @@ void FormPage::showSegment(int entry) {
 }
 
 void FormPage::Edit6Change() {
-    radiusOrStartChanged(true);
+    radiusOrStartChanged(Axis::X);
 }
 
 void FormPage::Edit7Change() {
-    radiusOrStartChanged(false);
+    radiusOrStartChanged(Axis::Y);
 }
 
-void FormPage::radiusOrStartChanged(bool x) {
+void FormPage::radiusOrStartChanged(Axis axis) {
+    const bool x = axis == Axis::X;
     TSealDesign& d = ctx_.design;
     // A parameter file being read sets the boxes before the kind arrives.
     if (d.outlineKind == TOutlineKind::None) return;
@@ -213,14 +214,15 @@ void FormPage::radiusOrStartChanged(bool x) {
 }
 
 void FormPage::Edit8Change() {
-    endChanged(true);
+    endChanged(Axis::X);
 }
 
 void FormPage::Edit9Change() {
-    endChanged(false);
+    endChanged(Axis::Y);
 }
 
-void FormPage::endChanged(bool x) {
+void FormPage::endChanged(Axis axis) {
+    const bool x = axis == Axis::X;
     TSealDesign& d = ctx_.design;
     if (d.outlineKind == TOutlineKind::None) return;
     const double v = parseDecimal((x ? Edit8 : Edit9).text());

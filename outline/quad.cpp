@@ -5,25 +5,26 @@
 #include <cstdlib>
 
 #include "outline/geometry.h"
+#include "platform/pixels/line_walk.h"
 
 namespace velund {
 
-Quad mmQuad(const TSealDesign& design, int cx, double x1, double y1, double x2, double y2,
-            double x3, double y3, double x4, double y4, int cy) {
-    const int side = 2 * std::min(cx, cy);
-    auto px = [&](double x) { return cx + mmtop(design, side, x); };
-    auto py = [&](double y) { return cy + mmtop(design, side, y); };
-    return {{{px(x1), py(y1)}, {px(x2), py(y2)}, {px(x3), py(y3)}, {px(x4), py(y4)}}};
+Quad mmQuad(const TSealDesign& design, Point centre, const QuadMm& quad) {
+    const int side = 2 * std::min(centre.x, centre.y);
+    Quad q;
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        q[i] = {centre.x + mmtop(design, side, quad[i].x),
+                centre.y + mmtop(design, side, quad[i].y)};
+    }
+    return q;
 }
 
-void poly(Canvas& canvas, const TSealDesign& design, int cx, double x1, double y1, double x2,
-          double y2, double x3, double y3, double x4, double y4, int cy) {
-    canvas.polygon(mmQuad(design, cx, x1, y1, x2, y2, x3, y3, x4, y4, cy));
+void poly(Canvas& canvas, const TSealDesign& design, Point centre, const QuadMm& quad) {
+    canvas.polygon(mmQuad(design, centre, quad));
 }
 
-void poly2(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas& canvas) {
-    const Quad q{{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}};
-    canvas.polygon(q);
+void poly2(const Quad& quad, Canvas& canvas) {
+    canvas.polygon(quad);
 }
 
 QuadPainter::QuadPainter(Bitmap& target, Color color)
@@ -113,22 +114,8 @@ void QuadPainter::fillTinyInside(const Quad& q, int minX, int minY, int maxX, in
 }
 
 void QuadPainter::line(Point from, Point to) {
-    const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
-    const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
-    int err = dx + dy;
-    int px = from.x, py = from.y;
-    while (px != to.x || py != to.y) {
-        target_->row(py)[px] = color_;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            px += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            py += sy;
-        }
-    }
+    walkLine(from.x, from.y, to.x, to.y,
+             [this](long long x, long long y) { target_->row(static_cast<int>(y))[x] = color_; });
 }
 
 }  // namespace velund

@@ -15,23 +15,25 @@
 #include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
 #include "platform/pixels/canvas.h"
+#include "platform/pixels/path.h"
 
 namespace velund {
 
 using Quad = std::array<Point, 4>;
 
+// Four points in millimetres from the seal's centre, y downwards.
+using QuadMm = std::array<Vec2, 4>;
+
 // Fills the quadrilateral of four millimetre points around the pixel centre
-// (cx, cy): each point becomes (cx + mmtop(side, x), cy + mmtop(side, y)) with
-// side = 2 × min(cx, cy).
-void poly(Canvas& canvas, const TSealDesign& design, int cx, double x1, double y1, double x2,
-          double y2, double x3, double y3, double x4, double y4, int cy);
+// `centre`: each point becomes centre + (mmtop(side, x), mmtop(side, y)) with
+// side = 2 × min(centre.x, centre.y).
+void poly(Canvas& canvas, const TSealDesign& design, Point centre, const QuadMm& quad);
 
 // The quadrilateral poly fills, in pixels.
-Quad mmQuad(const TSealDesign& design, int cx, double x1, double y1, double x2, double y2,
-            double x3, double y3, double x4, double y4, int cy);
+Quad mmQuad(const TSealDesign& design, Point centre, const QuadMm& quad);
 
 // Fills the quadrilateral of four pixel points.
-void poly2(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas& canvas);
+void poly2(const Quad& quad, Canvas& canvas);
 
 class QuadPainter {
   public:

@@ -47,9 +47,11 @@ void ringLinesSegments(const Setup& s, double line1, double line2, double depth,
     const bool noJoin = !uniform;
     auto fillBetween = [&](const SegmentList& inner, const SegmentList& outer) {
         for (int k = 1; k <= n; ++k) {
-            s.target.polygon(mmQuad(d, s.cx, inner[k].x1, inner[k].y1, inner[k].x2, inner[k].y2,
-                                    outer[k].x2, outer[k].y2, outer[k].x1, outer[k].y1, s.cy),
-                             s.color);
+            const QuadMm quad{{{inner[k].x1, inner[k].y1},
+                               {inner[k].x2, inner[k].y2},
+                               {outer[k].x2, outer[k].y2},
+                               {outer[k].x1, outer[k].y1}}};
+            s.target.polygon(mmQuad(d, {s.cx, s.cy}, quad), s.color);
         }
     };
     SegmentList outer, inner;

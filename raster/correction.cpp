@@ -119,13 +119,13 @@ void Lineit2(Bitmap& raster, int x1, int y1, int x2, int y2, int tolerance, Colo
     }
 }
 
-void drawCorrectionLine(Bitmap& raster, int x0, int y0, bool blur, int tolerance, Color& inkColor,
+void drawCorrectionLine(Bitmap& raster, Point target, const CorrectionPen& pen,
                         RandomGenerator& random) {
     const int w = raster.width(), h = raster.height();
-    const Point a = chooseLineEnd(x0, y0, w, h, random).end;
-    const Point b = chooseLineEnd(x0, y0, w, h, random).end;
-    if (blur) {
-        Lineit2(raster, a.x, a.y, b.x, b.y, tolerance, inkColor);
+    const Point a = chooseLineEnd(target.x, target.y, w, h, random).end;
+    const Point b = chooseLineEnd(target.x, target.y, w, h, random).end;
+    if (pen.kind == CorrectionKind::Blur) {
+        Lineit2(raster, a.x, a.y, b.x, b.y, pen.tolerance, pen.inkColor);
     } else {
         Canvas canvas(raster);
         canvas.setPenColor(kWhite);
@@ -134,12 +134,14 @@ void drawCorrectionLine(Bitmap& raster, int x0, int y0, bool blur, int tolerance
     }
 }
 
-void correctionRun(Bitmap& raster, int x0, int y0, int lineCount, bool blur, int tolerance,
-                   Color& inkColor, RandomGenerator& random, ProgressReporter* progress) {
+void correctionRun(Bitmap& raster, Point target, int lineCount, const CorrectionPen& pen,
+                   RandomGenerator& random, ProgressReporter* progress) {
     if (raster.empty() || lineCount < 1) return;
-    if (progress) progress->setPrefix(blur ? kBlurProgress : kInaccuracyProgress);
+    if (progress) {
+        progress->setPrefix(pen.kind == CorrectionKind::Blur ? kBlurProgress : kInaccuracyProgress);
+    }
     for (int i = 1; i <= lineCount; ++i) {
-        drawCorrectionLine(raster, x0, y0, blur, tolerance, inkColor, random);
+        drawCorrectionLine(raster, target, pen, random);
         if (progress) progress->report(i, lineCount);
     }
 }

@@ -60,17 +60,32 @@ LineEnd chooseLineEnd(int x0, int y0, int w, int h, RandomGenerator& random);
 // keeps the last colour dragged. Nothing happens on an empty raster.
 void Lineit2(Bitmap& raster, int x1, int y1, int x2, int y2, int tolerance, Color& inkColor);
 
-// One correction line toward (x0, y0): the first end, then the second end,
+// "Размытие" smears ink, "Неточность" cuts white lines.
+enum class CorrectionKind { Inaccuracy, Blur };
+
+inline CorrectionKind correctionKindOf(bool blurMode) {
+    return blurMode ? CorrectionKind::Blur : CorrectionKind::Inaccuracy;
+}
+
+// How correction lines are drawn: their kind and, for the blur, the
+// tolerance in pixels and the ink colour it drags (kept from line to line).
+struct CorrectionPen {
+    CorrectionKind kind;
+    int tolerance;
+    Color& inkColor;
+};
+
+// One correction line toward `target`: the first end, then the second end,
 // then the smear (blur) or a white line without its end pixel (inaccuracy).
-void drawCorrectionLine(Bitmap& raster, int x0, int y0, bool blur, int tolerance, Color& inkColor,
+void drawCorrectionLine(Bitmap& raster, Point target, const CorrectionPen& pen,
                         RandomGenerator& random);
 
-// `lineCount` correction lines toward (x0, y0). With a reporter, the texts
+// `lineCount` correction lines toward `target`. With a reporter, the texts
 // "Размытие: " or "Неточность: " + (i * 100 div lineCount) + "%" follow each
 // line i; the caller clears the status. Nothing happens on an empty raster or
 // a count below 1.
-void correctionRun(Bitmap& raster, int x0, int y0, int lineCount, bool blur, int tolerance,
-                   Color& inkColor, RandomGenerator& random, ProgressReporter* progress);
+void correctionRun(Bitmap& raster, Point target, int lineCount, const CorrectionPen& pen,
+                   RandomGenerator& random, ProgressReporter* progress);
 
 // The nine targets of the direction buttons, in the grid's reading order.
 enum class Direction {

@@ -134,11 +134,12 @@ class RasterPage {
     // The guard of the finishing tools: true (after "Создайте печать!") while
     // no full-resolution seal has been rendered.
     bool checkm();
-    // Correction lines toward (x0, y0). wholeRun: `correctionLineCount` lines
-    // with progress texts, then the view is refreshed; otherwise exactly one
-    // line without progress or refresh. The status is cleared either way. No
-    // snapshot: the commands that call it take one.
-    void correction(int x0, int y0, bool wholeRun, bool blur);
+    // Correction lines toward `target`. A whole run: `correctionLineCount`
+    // lines with progress texts, then the view is refreshed; one line: without
+    // progress or refresh. The status is cleared either way. No snapshot: the
+    // commands that call it take one.
+    enum class CorrectionExtent { OneLine, WholeRun };
+    void correction(Point target, CorrectionKind kind, CorrectionExtent extent);
     // A direction button: correction toward its target in the current mode.
     void directionClick(Direction direction);
     void SpeedButton28Click();  // blurMode := true

@@ -48,12 +48,14 @@ int RasterPage::blurTolerance() const {
     return std::clamp<int>(ctx_.design.blurTolerancePx, kMinBlurTolerance, kMaxBlurTolerance);
 }
 
-void RasterPage::correction(int x0, int y0, bool wholeRun, bool blur) {
+void RasterPage::correction(Point target, CorrectionKind kind, CorrectionExtent extent) {
     if (checkm()) return;
+    const bool wholeRun = extent == CorrectionExtent::WholeRun;
     {
         ProgressScope progress(ctx_.progress);
-        correctionRun(raster(), x0, y0, wholeRun ? correctionLines() : 1, blur, blurTolerance(),
-                      ctx_.design.inkColor, ctx_.random, wholeRun ? progress.get() : nullptr);
+        const CorrectionPen pen{kind, blurTolerance(), ctx_.design.inkColor};
+        correctionRun(raster(), target, wholeRun ? correctionLines() : 1, pen, ctx_.random,
+                      wholeRun ? progress.get() : nullptr);
     }
     if (wholeRun) rasterChanged();
 }
@@ -62,7 +64,7 @@ void RasterPage::directionClick(Direction direction) {
     if (checkm()) return;
     keepSnapshot();
     const Point target = directionTarget(direction, raster().width(), raster().height());
-    correction(target.x, target.y, true, ctx_.design.blurMode);
+    correction(target, correctionKindOf(ctx_.design.blurMode), CorrectionExtent::WholeRun);
 }
 
 void RasterPage::SpeedButton28Click() {
@@ -86,8 +88,8 @@ void RasterPage::SpeedButton31Click() {
     keepSnapshot();
     const AutoCorrectionTargets t =
         chooseAutoCorrectionTargets(raster().width(), raster().height(), ctx_.random);
-    correction(t.blur.x, t.blur.y, true, true);
-    correction(t.inaccuracy.x, t.inaccuracy.y, true, false);
+    correction(t.blur, CorrectionKind::Blur, CorrectionExtent::WholeRun);
+    correction(t.inaccuracy, CorrectionKind::Inaccuracy, CorrectionExtent::WholeRun);
 }
 
 void RasterPage::recordStrokePoint(int x, int y) {
@@ -145,14 +147,14 @@ void RasterPage::strokeCorrection() {
     if (checkm()) return;
     keepSnapshot();
     const bool blur = ctx_.design.blurMode;
-    const int n = correctionLines(), tolerance = blurTolerance();
+    const int n = correctionLines();
+    const CorrectionPen pen{correctionKindOf(blur), blurTolerance(), ctx_.design.inkColor};
     {
         ProgressScope progress(ctx_.progress);
         progress.get()->setPrefix(blur ? kBlurProgress : kInaccuracyProgress);
         for (int k = 1; k <= n; ++k) {
             const Point target = stroke_.pick(ctx_.random);
-            drawCorrectionLine(raster(), target.x, target.y, blur, tolerance, ctx_.design.inkColor,
-                               ctx_.random);
+            drawCorrectionLine(raster(), target, pen, ctx_.random);
             progress.get()->report(k, n);
         }
     }

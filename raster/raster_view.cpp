@@ -32,10 +32,10 @@ int scrollCentre(int max) {
 void drawView(Bitmap& view, const Bitmap& raster, const ViewWindow& window) {
     Canvas canvas(view);
     if (window.zoomed) {
-        canvas.copyRect(0, 0, kViewWindow, kViewWindow, raster, window.left, window.top);
+        canvas.copyRect({0, 0, kViewWindow, kViewWindow}, raster, {window.left, window.top});
     } else {
-        canvas.stretchCopy(0, 0, kViewWindow, kViewWindow, raster, 0, 0, raster.width(),
-                           raster.height());
+        canvas.stretchCopy({0, 0, kViewWindow, kViewWindow}, raster,
+                           {0, 0, raster.width(), raster.height()});
     }
 }
 

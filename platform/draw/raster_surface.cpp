@@ -25,7 +25,8 @@ Visible visiblePart(const PixelBox& box, const Bitmap& target) {
 void andColoured(Bitmap& scaled, const Visible& v, Color color, Bitmap& target) {
     for (Color& c : scaled.pixels())
         c |= color;
-    Canvas(target).copyRect(v.x0, v.y0, v.x1 - v.x0, v.y1 - v.y0, scaled, 0, 0, RasterOp::SrcAnd);
+    Canvas(target).copyRect({v.x0, v.y0, v.x1 - v.x0, v.y1 - v.y0}, scaled, {0, 0},
+                            RasterOp::SrcAnd);
 }
 
 }  // namespace
@@ -55,9 +56,10 @@ void RasterSurface::picture(const Bitmap& mask, const VectorArt* art, const Pixe
     // The visible part of the picture stretched to the box: white paper ANDed
     // with the stretch, so it holds the black mask on white.
     Bitmap scaled(v.x1 - v.x0, v.y1 - v.y0, PixelFormat::Rgb32, kWhite);
-    Canvas(scaled).stretchCopy(static_cast<int>(box.left - v.x0), static_cast<int>(box.top - v.y0),
-                               static_cast<int>(box.width), static_cast<int>(box.height), mask, 0,
-                               0, mask.width(), mask.height(), RasterOp::SrcAnd);
+    const PixelRect stretched{static_cast<int>(box.left - v.x0), static_cast<int>(box.top - v.y0),
+                              static_cast<int>(box.width), static_cast<int>(box.height)};
+    Canvas(scaled).stretchCopy(stretched, mask, {0, 0, mask.width(), mask.height()},
+                               RasterOp::SrcAnd);
     andColoured(scaled, v, color & 0xFFFFFF, *target_);
 }
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/pixels/line_walk.h"
+
 namespace velund {
 
 namespace {
@@ -187,24 +189,11 @@ void Canvas::lineTo(int x, int y) {
         plotEnd = !endInside;
     }
 
-    // Bresenham walk; the end pixel is not painted.
-    const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    long long err = dx + dy;
-    long long px = x0, py = y0;
-    while (px != x1 || py != y1) {
+    // The end pixel is not painted.
+    walkLine(x0, y0, x1, y1, [&](long long px, long long py) {
         if (px >= 0 && px < w && py >= 0 && py < h) bmp_->row(static_cast<int>(py))[px] = c;
-        const long long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            px += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            py += sy;
-        }
-    }
-    if (plotEnd && px >= 0 && px < w && py >= 0 && py < h) bmp_->row(static_cast<int>(py))[px] = c;
+    });
+    if (plotEnd && x1 >= 0 && x1 < w && y1 >= 0 && y1 < h) bmp_->row(static_cast<int>(y1))[x1] = c;
 }
 
 void Canvas::polygon(std::span<const Point> points) {
@@ -258,14 +247,14 @@ void Canvas::polygon(std::span<const Point> points) {
     pos_ = saved;
 }
 
-void Canvas::copyRect(int dx, int dy, int w, int h, const Bitmap& source, int sx, int sy,
-                      RasterOp op) {
+void Canvas::copyRect(const PixelRect& to, const Bitmap& source, Point from, RasterOp op) {
+    const int dx = to.x, dy = to.y, w = to.w, h = to.h, sx = from.x, sy = from.y;
     if (w <= 0 || h <= 0) return;
     // Copying a bitmap onto itself goes through a copy of the source block.
     if (&source == bmp_) {
         Bitmap block(w, h, source.format());
-        Canvas(block).copyRect(0, 0, w, h, source, sx, sy, RasterOp::SrcCopy);
-        copyRect(dx, dy, w, h, block, 0, 0, op);
+        Canvas(block).copyRect({0, 0, w, h}, source, from, RasterOp::SrcCopy);
+        copyRect(to, block, {0, 0}, op);
         return;
     }
     const long long x0 = std::max<long long>(dx, 0);
@@ -295,13 +284,15 @@ void Canvas::copyRect(int dx, int dy, int w, int h, const Bitmap& source, int sx
     }
 }
 
-void Canvas::stretchCopy(int dx, int dy, int dw, int dh, const Bitmap& source, int sx, int sy,
-                         int sw, int sh, RasterOp op) {
+void Canvas::stretchCopy(const PixelRect& to, const Bitmap& source, const PixelRect& from,
+                         RasterOp op) {
+    const int dx = to.x, dy = to.y, dw = to.w, dh = to.h;
+    const int sx = from.x, sy = from.y, sw = from.w, sh = from.h;
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
     if (&source == bmp_) {
         Bitmap block(sw, sh, source.format());
-        Canvas(block).copyRect(0, 0, sw, sh, source, sx, sy, RasterOp::SrcCopy);
-        stretchCopy(dx, dy, dw, dh, block, 0, 0, sw, sh, op);
+        Canvas(block).copyRect({0, 0, sw, sh}, source, {sx, sy}, RasterOp::SrcCopy);
+        stretchCopy(to, block, {0, 0, sw, sh}, op);
         return;
     }
     const long long x0 = std::max<long long>(dx, 0);

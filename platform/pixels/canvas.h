@@ -27,6 +27,14 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+// A block of pixels: its top-left corner and its size.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
 // Raster operations of block copies, with their Windows codes.
 enum class RasterOp : std::uint32_t {
     SrcCopy = 0xCC0020,    // destination := source
@@ -69,17 +77,17 @@ class Canvas {
     void lineTo(int x, int y);
     Point penPosition() const { return pos_; }
 
-    // Copies the w × h block at (sx, sy) of `source` to (dx, dy) with `op`.
-    // Source pixels outside `source` count as white. `source` may be this
-    // canvas's own bitmap only when the blocks do not overlap.
-    void copyRect(int dx, int dy, int w, int h, const Bitmap& source, int sx, int sy,
+    // Copies the block of `source` with its top-left at `from` onto `to` with
+    // `op`. Source pixels outside `source` count as white. `source` may be
+    // this canvas's own bitmap only when the blocks do not overlap.
+    void copyRect(const PixelRect& to, const Bitmap& source, Point from,
                   RasterOp op = RasterOp::SrcCopy);
 
-    // Copies the sw × sh block at (sx, sy) of `source` onto the dw × dh block at
-    // (dx, dy). Enlarging repeats pixels; shrinking ANDs the colours of all the
-    // source pixels that fall on one destination pixel, so black survives.
-    void stretchCopy(int dx, int dy, int dw, int dh, const Bitmap& source, int sx, int sy, int sw,
-                     int sh, RasterOp op = RasterOp::SrcCopy);
+    // Copies the block `from` of `source` onto the block `to`. Enlarging
+    // repeats pixels; shrinking ANDs the colours of all the source pixels that
+    // fall on one destination pixel, so black survives.
+    void stretchCopy(const PixelRect& to, const Bitmap& source, const PixelRect& from,
+                     RasterOp op = RasterOp::SrcCopy);
 
     // Draws `source` with its top-left at (x, y); source pixels of the colour
     // `transparent` leave the destination as it was.

@@ -13,7 +13,7 @@ namespace {
 struct Putline : test_support::LayoutFixture {
     void lay(std::u32string_view text, long long start, long long end, bool fillFromStart = true) {
         layout.lineGlyphs = line(text);
-        putline(layout, 1000, fillFromStart, 0, false, 100, 100, start, end);
+        putline(layout, 1000, fillFromStart, RowArgs{}, start, end);
     }
 };
 
@@ -103,7 +103,7 @@ TEST_F(Putline, DegeneratePathsAndLines) {
     placed.clear();
     straightPath(600);
     layout.lineGlyphs = line(U"ННН", 0);
-    putline(layout, 1000, true, 0, false, 100, 100, 0, 600);
+    putline(layout, 1000, true, RowArgs{}, 0, 600);
     EXPECT_EQ(indexes(), (std::vector<long long>{100, 300, 500}));
     // A path of no length without automatic distribution is not stretched.
     placed.clear();
@@ -116,7 +116,7 @@ TEST_F(Putline, DegeneratePathsAndLines) {
     placed.clear();
     layout.path.lengthMm = 1e-300;
     layout.lineGlyphs = line(U"ННН", 1e300);
-    putline(layout, 1000, false, 0, false, 100, 100, 0, 600);
+    putline(layout, 1000, false, RowArgs{}, 0, 600);
     ASSERT_EQ(placed.size(), 3u);
     for (const PlacedGlyph& g : placed)
         EXPECT_TRUE(g.pathIndex >= 0 && g.pathIndex <= 600) << g.pathIndex;
@@ -146,7 +146,7 @@ TEST_P(JoinedLine, JoinedGlyphsTouchAndTheRestShareTheStretch) {
     layout.lineGlyphs = line(c.text);
     for (std::size_t k = 0; k < c.joined.size(); ++k)
         layout.lineGlyphs[k].joinedToPrevious = c.joined[k];
-    putline(layout, 1000, true, 0, false, 100, 100, 0, 2000);
+    putline(layout, 1000, true, RowArgs{}, 0, 2000);
     ASSERT_EQ(placed.size(), c.text.size());
 
     const double overlap = design.sizeMm / 1000.0;  // a pixel
@@ -183,7 +183,7 @@ TEST_F(Putline, AJoinedLineLongerThanItsStretchOverlapsByAPixel) {
     layout.lineGlyphs = line(U"НННН");
     for (TGlyphRecord& g : layout.lineGlyphs)
         g.joinedToPrevious = true;
-    putline(layout, 1000, true, 0, false, 100, 100, 0, 100);
+    putline(layout, 1000, true, RowArgs{}, 0, 100);
     ASSERT_EQ(placed.size(), 4u);
     const double overlap = design.sizeMm / 1000.0;
     for (std::size_t k = 1; k < 4; ++k)

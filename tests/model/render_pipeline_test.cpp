@@ -31,14 +31,15 @@ struct PipelineFixture : ::testing::Test {
             log.push_back("getradius");
             d.innerRadiusMm = 19;
         };
-        l.lineit = [this](RenderContext& ctx, const Bitmap& picture, int count, double line1,
-                          double line2, double depth, double gap, DrawingSurface&, Color color,
-                          bool usePictures, const TFrameParams&, bool keepDepth) {
+        l.lineit = [this](RenderContext& ctx, const BandSpec& band, DrawingSurface&) {
             log.push_back("lineit");
-            bands.push_back({&picture, count, line1, line2, depth, gap, color, usePictures,
-                             keepDepth, ctx.design.segmentCount, ctx.render.progressPrefix});
-            if (depth == 0) ctx.render.depthLimitMm = 19;
-            ctx.render.depthMm += usePictures ? line1 : line1 + line2 + gap;
+            const bool usePictures = band.fill == BandFill::Pictures;
+            bands.push_back({band.picture, band.count, band.line1Mm, band.line2Mm, band.depthMm,
+                             band.gapMm, band.color, usePictures, band.depth == BandDepth::Keep,
+                             ctx.design.segmentCount, ctx.render.progressPrefix});
+            if (band.depthMm == 0) ctx.render.depthLimitMm = 19;
+            ctx.render.depthMm +=
+                usePictures ? band.line1Mm : band.line1Mm + band.line2Mm + band.gapMm;
         };
         l.putalllines = [this](RenderContext& ctx, DrawingSurface&) {
             log.push_back("putalllines");

@@ -71,20 +71,20 @@ TEST(Getp, MovesTowardsOrAwayFromTheCentre) {
 
 TEST(Getsec, IntersectsLinesAndRefusesParallelOnes) {
     double x = 7, y = 7;
-    ASSERT_TRUE(getsec(x, y, -1, 2, 1, 2, 3, -1, 3, 1));  // y = 2 and x = 3
+    ASSERT_TRUE(getsec(x, y, {-1, 2}, {1, 2}, {3, -1}, {3, 1}));  // y = 2 and x = 3
     EXPECT_DOUBLE_EQ(x, 3);
     EXPECT_DOUBLE_EQ(y, 2);
-    ASSERT_TRUE(getsec(x, y, 0, 0, 1, 1, 0, 2, 2, 0));  // diagonals
+    ASSERT_TRUE(getsec(x, y, {0, 0}, {1, 1}, {0, 2}, {2, 0}));  // diagonals
     EXPECT_DOUBLE_EQ(x, 1);
     EXPECT_DOUBLE_EQ(y, 1);
-    ASSERT_TRUE(getsec(x, y, 5, -1, 5, 1, 0, 4, 1, 4));  // vertical first line
+    ASSERT_TRUE(getsec(x, y, {5, -1}, {5, 1}, {0, 4}, {1, 4}));  // vertical first line
     EXPECT_DOUBLE_EQ(x, 5);
     EXPECT_DOUBLE_EQ(y, 4);
 
     x = y = 7;
-    EXPECT_FALSE(getsec(x, y, 0, 0, 1, 0, 0, 1, 5, 1));  // parallel
-    EXPECT_FALSE(getsec(x, y, 0, 0, 1, 1, 3, 3, 2, 2));  // the same line, reversed
-    EXPECT_FALSE(getsec(x, y, 2, 2, 2, 2, 0, 1, 5, 1));  // no direction
+    EXPECT_FALSE(getsec(x, y, {0, 0}, {1, 0}, {0, 1}, {5, 1}));  // parallel
+    EXPECT_FALSE(getsec(x, y, {0, 0}, {1, 1}, {3, 3}, {2, 2}));  // the same line, reversed
+    EXPECT_FALSE(getsec(x, y, {2, 2}, {2, 2}, {0, 1}, {5, 1}));  // no direction
     EXPECT_EQ(x, 7);
     EXPECT_EQ(y, 7);
 }

@@ -175,12 +175,17 @@ TEST_F(PictureBands, ShortcutsDrawWhatTheReferenceDraws) {
         Bitmap fast(c.w, c.h, PixelFormat::Rgb32, kBackgroundColor);
         Bitmap reference = fast;
         render = TRenderState{};
-        lineit(ctx, picture, c.count, c.thickness, 0, c.depth, 0, fast, 0, true, params, false);
+        const BandSpec band{.fill = BandFill::Pictures,
+                            .line1Mm = c.thickness,
+                            .depthMm = c.depth,
+                            .picture = &picture,
+                            .count = c.count,
+                            .params = &params};
+        lineit(ctx, band, fast);
         const int fastDone = render.progressDone;
         band::setReferenceMode(true);
         render = TRenderState{};
-        lineit(ctx, picture, c.count, c.thickness, 0, c.depth, 0, reference, 0, true, params,
-               false);
+        lineit(ctx, band, reference);
         band::setReferenceMode(false);
         EXPECT_EQ(fast, reference) << "case " << n;
         EXPECT_EQ(fastDone, render.progressDone) << "case " << n;
@@ -262,8 +267,13 @@ TEST_F(PictureBands, AbsurdSizesFinishWithoutDrawingGarbage) {
         SCOPED_TRACE(what);
         render = TRenderState{};
         Bitmap target(200, 200, PixelFormat::Rgb32, kBackgroundColor);
-        lineit(ctx, picture, count, thickness, 0, 0, 0, target, 0, true, design.pictureFrame,
-               false);
+        lineit(ctx,
+               {.fill = BandFill::Pictures,
+                .line1Mm = thickness,
+                .picture = &picture,
+                .count = count,
+                .params = &design.pictureFrame},
+               target);
         int ink = 0, stray = 0;
         for (int y = 0; y < target.height(); ++y)
             for (int x = 0; x < target.width(); ++x) {

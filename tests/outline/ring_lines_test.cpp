@@ -123,13 +123,14 @@ TEST_F(RingLines, BandPastTheLimitIsSkippedWithoutMovingTheDepth) {
     Bitmap target(400, 400, PixelFormat::Rgb32, kBg);
     drawFrame(target);
     const Bitmap before = target;
-    lineit(ctx, design.framePicture, 40, 0.6, 0, 18.5, 0, target, 0, false, design.pictureFrame,
-           false);
+    lineit(ctx, {.line1Mm = 0.6, .depthMm = 18.5, .params = &design.pictureFrame}, target);
     EXPECT_EQ(target, before);
     EXPECT_DOUBLE_EQ(render.depthMm, 1.0);
     // Ending exactly at the limit is allowed.
-    lineit(ctx, design.framePicture, 40, 0.5, 0, 18.5, 0, target, 0, false, design.pictureFrame,
-           true);
+    lineit(
+        ctx,
+        {.line1Mm = 0.5, .depthMm = 18.5, .params = &design.pictureFrame, .depth = BandDepth::Keep},
+        target);
     EXPECT_NE(target, before);
     EXPECT_DOUBLE_EQ(render.depthMm, 1.0);  // keepDepth
 }

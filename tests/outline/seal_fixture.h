@@ -22,12 +22,7 @@ struct SealFixture : ::testing::Test {
     }
 
     // lineit with the frame's arguments as the pipeline passes them.
-    void drawFrame(Bitmap& target) {
-        lineit(ctx, design.framePicture, design.pictureFrame.count,
-               design.frameOfPictures ? design.pictureFrame.thicknessMm : design.frameLine1Mm,
-               design.frameLine2Mm, 0.0, design.frameGapMm, target, design.frameColor,
-               design.frameOfPictures, design.pictureFrame, false);
-    }
+    void drawFrame(Bitmap& target) { lineit(ctx, frameBandOf(design), target); }
 
     void useRectangle(double a, double b) {
         design.outlineKind = TOutlineKind::Rectangle;

@@ -244,7 +244,7 @@ TEST(CorrectionLine, DrawsTheFirstEndThenTheSecondThenTheSmear) {
         RandomGenerator random(seed), replay(seed);
         Bitmap drawn = seal, expected = seal;
         Color ink = 0, expectedInk = 0;
-        drawCorrectionLine(drawn, 125, 0, true, 4, ink, random);
+        drawCorrectionLine(drawn, {125, 0}, {CorrectionKind::Blur, 4, ink}, random);
         const Point a = chooseLineEnd(125, 0, 250, 250, replay).end;
         const Point b = chooseLineEnd(125, 0, 250, 250, replay).end;
         Lineit2(expected, a.x, a.y, b.x, b.y, 4, expectedInk);
@@ -258,7 +258,7 @@ TEST(CorrectionLine, InaccuracyCutsWhiteLinesOnly) {
     Bitmap ink(250, 250, PixelFormat::Rgb16, kA);
     RandomGenerator random(3);
     Color inkColor = 0;
-    correctionRun(ink, 0, 0, 200, false, 3, inkColor, random, nullptr);
+    correctionRun(ink, {0, 0}, 200, {CorrectionKind::Inaccuracy, 3, inkColor}, random, nullptr);
     int white = 0;
     for (Color c : ink.pixels()) {
         ASSERT_TRUE(c == kA || c == kWhite);
@@ -306,8 +306,8 @@ TEST(AutoCorrection, TargetsBeyondTheRasterAreSafe) {
     const Bitmap original = seal;
     RandomGenerator random(4);
     Color ink = 0;
-    correctionRun(seal, 250, 250, 500, true, 3, ink, random, nullptr);
-    correctionRun(seal, 250, 0, 500, false, 3, ink, random, nullptr);
+    correctionRun(seal, {250, 250}, 500, {CorrectionKind::Blur, 3, ink}, random, nullptr);
+    correctionRun(seal, {250, 0}, 500, {CorrectionKind::Inaccuracy, 3, ink}, random, nullptr);
     EXPECT_EQ(seal.width(), 250);
     EXPECT_NE(seal, original);
 }

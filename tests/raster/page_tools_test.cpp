@@ -34,7 +34,7 @@ TEST(RasterTools, EveryToolNeedsARenderedSeal) {
     f.click("SpeedButton30");
     f.click("SpeedButton34");
     f.click("SpeedButton40");
-    f.page.correction(10, 10, false, true);
+    f.page.correction({10, 10}, CorrectionKind::Blur, RasterPage::CorrectionExtent::OneLine);
     f.chooseClickMode(2);
     f.mouseDown(50, 50, {.left = true});
     f.mouseUp(50, 50);
@@ -59,7 +59,8 @@ TEST(RasterTools, DirectionButtonsAimAtTheirTargets) {
         f.click(name);
         Bitmap expected = replay.raster();
         Color ink = 0;
-        correctionRun(expected, target.x, target.y, 40, true, 3, ink, replay.h.random, nullptr);
+        correctionRun(expected, {target.x, target.y}, 40, {CorrectionKind::Blur, 3, ink},
+                      replay.h.random, nullptr);
         EXPECT_EQ(f.raster(), expected) << name;
         EXPECT_EQ(f.ink(), ink) << name;
     }
@@ -84,7 +85,7 @@ TEST(RasterTools, CorrectionProgressTexts) {
     f.h.progress.setEnabled(true);
     f.h.progress.setPrefix("Наложение рамки: ");
     f.h.progress.report(1, 2);
-    f.page.correction(150, 150, false, true);
+    f.page.correction({150, 150}, CorrectionKind::Blur, RasterPage::CorrectionExtent::OneLine);
     EXPECT_EQ(f.texts, (std::vector<std::string>{"Наложение рамки: 50%", ""}));
 }
 
@@ -195,7 +196,7 @@ TEST(RasterTools, OneClickDrawsEveryLineTowardItsPoint) {
     Color ink = 0;
     for (int k = 0; k < 300; ++k) {
         ASSERT_EQ(replay.h.random.Random(1), 0);
-        drawCorrectionLine(expected, 130, 270, true, 3, ink, replay.h.random);
+        drawCorrectionLine(expected, {130, 270}, {CorrectionKind::Blur, 3, ink}, replay.h.random);
     }
     EXPECT_EQ(f.raster(), expected);
     EXPECT_EQ(f.ink(), ink);

@@ -317,7 +317,7 @@ TEST(Canvas, BlockCopyRasterOperations) {
         Bitmap dst(4, 2, PixelFormat::Rgb32, kBg);
         dst.setPixel(1, 1, dst0);
         dst.setPixel(2, 1, dst1);
-        Canvas(dst).copyRect(1, 1, 2, 1, src, 0, 0, k.op);
+        Canvas(dst).copyRect({1, 1, 2, 1}, src, {0, 0}, k.op);
         EXPECT_EQ(dst.pixel(1, 1), k.expect0) << std::hex << static_cast<unsigned>(k.op);
         EXPECT_EQ(dst.pixel(2, 1), k.expect1) << std::hex << static_cast<unsigned>(k.op);
         EXPECT_EQ(dst.pixel(0, 1), kBg);
@@ -329,7 +329,7 @@ TEST(Canvas, BlockCopyRasterOperations) {
 TEST(Canvas, BlockCopyClipsAndTreatsMissingSourceAsWhite) {
     Bitmap src(3, 3, PixelFormat::Rgb32, kInk);
     Bitmap dst(4, 4, PixelFormat::Rgb32, kBg);
-    Canvas(dst).copyRect(-1, 2, 6, 6, src, -1, -1, RasterOp::SrcCopy);
+    Canvas(dst).copyRect({-1, 2, 6, 6}, src, {-1, -1}, RasterOp::SrcCopy);
     // Destination (x, y) reads source (x, y - 3): rows 0 and 1 of dst untouched.
     EXPECT_EQ(dst.pixel(0, 1), kBg);
     EXPECT_EQ(dst.pixel(0, 2), kWhite);  // source (0 - 0, -1): outside
@@ -341,7 +341,7 @@ TEST(Canvas, BlockCopyOntoItselfOverlapping) {
     Bitmap b(6, 1, PixelFormat::Rgb32);
     for (int x = 0; x < 6; ++x)
         b.setPixel(x, 0, static_cast<Color>(x));
-    Canvas(b).copyRect(1, 0, 5, 1, b, 0, 0, RasterOp::SrcCopy);
+    Canvas(b).copyRect({1, 0, 5, 1}, b, {0, 0}, RasterOp::SrcCopy);
     for (int x = 1; x < 6; ++x)
         EXPECT_EQ(b.pixel(x, 0), static_cast<Color>(x - 1));
 }
@@ -351,7 +351,7 @@ TEST(Canvas, CopyIntoMonoBitmapKeepsTwoColours) {
     src.setPixel(0, 0, 0x101010);
     src.setPixel(1, 0, 0xEEEEEE);
     Bitmap mask(2, 1, PixelFormat::Mono1);
-    Canvas(mask).copyRect(0, 0, 2, 1, src, 0, 0);
+    Canvas(mask).copyRect({0, 0, 2, 1}, src, {0, 0});
     EXPECT_EQ(mask.pixel(0, 0), kBlack);
     EXPECT_EQ(mask.pixel(1, 0), kWhite);
 }
@@ -365,7 +365,7 @@ TEST(Canvas, StretchShrinkingKeepsBlack) {
     }
     src.setPixel(3, 47, kBlack);  // one dot
     Bitmap dst(10, 10, PixelFormat::Rgb32, kBg);
-    Canvas(dst).stretchCopy(0, 0, 10, 10, src, 0, 0, 50, 50, RasterOp::SrcCopy);
+    Canvas(dst).stretchCopy({0, 0, 10, 10}, src, {0, 0, 50, 50}, RasterOp::SrcCopy);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(dst.pixel(i, 4), kBlack);
         EXPECT_EQ(dst.pixel(6, i), kBlack);
@@ -379,7 +379,7 @@ TEST(Canvas, StretchEnlargingRepeatsAndAndsIntoTarget) {
     Bitmap src(2, 1, PixelFormat::Rgb32);
     src.setPixel(0, 0, kBlack);
     Bitmap dst(6, 2, PixelFormat::Rgb32, 0x00FFFF);
-    Canvas(dst).stretchCopy(0, 0, 6, 2, src, 0, 0, 2, 1, RasterOp::SrcAnd);
+    Canvas(dst).stretchCopy({0, 0, 6, 2}, src, {0, 0, 2, 1}, RasterOp::SrcAnd);
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(dst.pixel(x, y), kBlack);
@@ -387,8 +387,8 @@ TEST(Canvas, StretchEnlargingRepeatsAndAndsIntoTarget) {
             EXPECT_EQ(dst.pixel(x, y), 0x00FFFFu);
     }
     // Non-positive extents do nothing.
-    Canvas(dst).stretchCopy(0, 0, 0, 2, src, 0, 0, 2, 1, RasterOp::Whiteness);
-    Canvas(dst).stretchCopy(0, 0, 6, 2, src, 0, 0, -2, 1, RasterOp::Whiteness);
+    Canvas(dst).stretchCopy({0, 0, 0, 2}, src, {0, 0, 2, 1}, RasterOp::Whiteness);
+    Canvas(dst).stretchCopy({0, 0, 6, 2}, src, {0, 0, -2, 1}, RasterOp::Whiteness);
     EXPECT_EQ(dst.pixel(0, 0), kBlack);
 }
 
@@ -475,7 +475,7 @@ TEST(Canvas, StretchMatchesTheBlockReferenceOnRandomInput) {
         const RasterOp op = iter % 2 ? RasterOp::SrcAnd : RasterOp::SrcCopy;
         Bitmap dst(20, 20, PixelFormat::Rgb32, 0x0F0F0F);
         const Bitmap before = dst;
-        Canvas(dst).stretchCopy(dx, dy, dw, dh, src, sx, sy, sw, sh, op);
+        Canvas(dst).stretchCopy({dx, dy, dw, dh}, src, {sx, sy, sw, sh}, op);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) {
                 const int i = x - dx, j = y - dy;
