@@ -28,8 +28,17 @@
 //
 // Lines are as long as the text makes them. The document is only read: its
 // caret and selection stay as they are. No progress is reported.
+//
+// On a target with pixels, a line whose glyphs cannot reach the target (by
+// the bound of CenterGlyphOps::inkReachPx) is neither measured nor drawn, and
+// within a line a glyph out of reach is not drawn: a text of a million lines
+// draws only the few the seal shows. Such glyphs are handed to
+// CenterGlyphOps::pass, so what drawing leaves for the glyphs after them (the
+// baseline calibration) stays the same. A recording keeps every glyph.
+
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "edgetext/glyph.h"
@@ -39,6 +48,11 @@
 
 namespace velund {
 
+// The number of centre lines of `text` (step 1 above).
+std::size_t centerLineCount(const RichTextDocument& text);
+// The glyph records of centre line i (0-based, i < centerLineCount).
+std::vector<TGlyphRecord> centerLineUnits(const RichTextDocument& text, std::size_t i,
+                                          const TSealDesign& design, FontEngine& engine);
 // The glyph records of the centre lines, line 1 first (step 1 above).
 std::vector<std::vector<TGlyphRecord>> centerGlyphLines(
     const RichTextDocument& text, const TSealDesign& design,
@@ -53,6 +67,16 @@ class CenterGlyphOps {
                          DrawingSurface& target) = 0;
     // The engine that shapes the lines.
     virtual FontEngine& engine() { return FontEngine::instance(); }
+    // A bound on how far from its anchor putchar puts ink for the glyph at
+    // `at`, whatever its place (GlyphPainter::inkReachPx); infinite when
+    // unknown, and then every glyph is drawn.
+    virtual double inkReachPx(const TGlyphRecord& /*glyph*/,
+                              const GlyphPainter::Placement& /*at*/) {
+        return HUGE_VAL;
+    }
+    // A glyph laid out but not drawn, being out of reach of the target
+    // (GlyphPainter::pass).
+    virtual void pass(const TGlyphRecord& /*glyph*/) {}
 };
 
 // Lays out and draws the centre lines of `text` onto `target` with `glyphs`.

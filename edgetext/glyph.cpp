@@ -71,16 +71,12 @@ double GlyphPainter::getcharl(const TGlyphRecord& glyph, int /*sidePx*/, int wid
     return static_cast<double>(e.width) * glyph.sizeMm / e.height * widthPct / 100.0;
 }
 
-void GlyphPainter::rottext(DrawingSurface& target, const LogFont& measuring, Vec2 at,
-                           int escapement, const Ink& ink, const Cell& cell, Color color) {
-    const double x = at.x, y = at.y;
-    LogFont f = measuring;
+bool GlyphPainter::fitToCell(LogFont& f, const Ink& ink, const Cell& cell) {
     f.width = 0;
-    f.escapement = escapement;
     f.height = cell.h0;
     // A cell of no height or width has no ink (a zero height would mean the
     // default size to the font engine).
-    if (cell.h0 <= 0 || cell.h <= 0 || cell.w <= 0) return;
+    if (cell.h0 <= 0 || cell.h <= 0 || cell.w <= 0) return false;
 
     const int w0 = measure(f, ink).width;  // natural width at height H0
     f.width = w0;
@@ -88,7 +84,15 @@ void GlyphPainter::rottext(DrawingSurface& target, const LogFont& measuring, Vec
     if (w1 == 0) w1 = 1;
     f.height = cell.h;
     f.width = clampToInt(divTrunc(static_cast<long long>(cell.w) * w0, w1));
-    if (f.width == 0) return;  // 0 would mean the natural width
+    return f.width != 0;  // 0 would mean the natural width
+}
+
+void GlyphPainter::rottext(DrawingSurface& target, const LogFont& measuring, Vec2 at,
+                           int escapement, const Ink& ink, const Cell& cell, Color color) {
+    const double x = at.x, y = at.y;
+    LogFont f = measuring;
+    f.escapement = escapement;
+    if (!fitToCell(f, ink, cell)) return;
     if (ink.cluster != nullptr)
         target.cluster(engine_, f, x, y, *ink.cluster, color);
     else
@@ -101,10 +105,16 @@ void GlyphPainter::getshift(const TGlyphRecord& glyph) {
     f.faceName = glyph.fontName;
     f.height = pointsToHeight(kCalibrationPoints);
     f.charset = glyph.charset;
+    const auto key = std::make_pair(engine_.identity(f), f.charset);
+    if (const auto known = shifts_.find(key); known != shifts_.end()) {
+        render_.baselineShift = known->second;
+        return;
+    }
     const std::u32string_view zero = U"0";
     const int th = engine_.measure(f, zero).height;
     if (th <= 0) {
         render_.baselineShift = 0;
+        shifts_.emplace(key, 0.0);
         return;
     }
     const Cell cell{th, th, th};
@@ -123,6 +133,18 @@ void GlyphPainter::getshift(const TGlyphRecord& glyph) {
     const int d1 = firstBlackRow(-1);
     const int d2 = firstBlackRow(0);
     render_.baselineShift = static_cast<double>(std::abs(d1 - d2)) / th;
+    shifts_.emplace(key, render_.baselineShift);
+}
+
+void GlyphPainter::calibrateFor(const TGlyphRecord& glyph) {
+    if (render_.measuredFontName != glyph.fontName) {
+        getshift(glyph);
+        render_.measuredFontName = glyph.fontName;
+    }
+}
+
+void GlyphPainter::pass(const TGlyphRecord& glyph) {
+    calibrateFor(glyph);
 }
 
 double GlyphPainter::baselineOffsetMm(const TGlyphRecord& glyph, int anchor, bool reversed,
@@ -152,11 +174,59 @@ void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Bitma
     putchar(glyph, at, surface);
 }
 
-void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, DrawingSurface& target) {
-    if (render_.measuredFontName != glyph.fontName) {
-        getshift(glyph);
-        render_.measuredFontName = glyph.fontName;
+GlyphPainter::Cell GlyphPainter::cellOf(const TGlyphRecord& glyph, const Placement& at,
+                                        const TextExtent& natural) const {
+    // Pixel size of the cell.
+    const long double p = static_cast<long double>(at.sidePx) / design_.sizeMm * glyph.sizeMm;
+    // Sizes beyond int range (absurd sizes only) are clamped before the
+    // percentage products, which could otherwise overflow.
+    const long long h0 = clampToInt(roundHalfEven(static_cast<double>(p)));
+    const long long w0 =
+        clampToInt(roundHalfEven(static_cast<double>(natural.width * p / natural.height)));
+    Cell cell;
+    cell.h0 = clampToInt(h0);
+    cell.w = clampToInt(divTrunc(w0 * at.widthPct, 100));
+    cell.h = clampToInt(divTrunc(h0 * at.heightPct, 100));
+    return cell;
+}
+
+double GlyphPainter::inkReachPx(const TGlyphRecord& glyph, const Placement& at) {
+    const LogFont measuring = measuringFont(glyph.fontName, glyph.charset, glyph.bold, glyph.italic,
+                                            glyph.underline, glyph.strikeOut);
+    ReachKey key;
+    if (!glyph.cluster) {
+        key = {engine_.identity(measuring),
+               glyph.charset,
+               glyph.ch,
+               (glyph.bold ? 1 : 0) | (glyph.italic ? 2 : 0) | (glyph.underline ? 4 : 0) |
+                   (glyph.strikeOut ? 8 : 0),
+               glyph.sizeMm,
+               at.widthPct,
+               at.heightPct,
+               at.sidePx};
+        if (const auto known = reaches_.find(key); known != reaches_.end()) return known->second;
     }
+    double reach = 0;
+    const Ink ink = inkOf(glyph);
+    const TextExtent natural = measure(measuring, ink);
+    if (natural.height > 0 && design_.sizeMm != 0) {
+        const Cell cell = cellOf(glyph, at, natural);
+        LogFont f = measuring;
+        if (fitToCell(f, ink, cell)) {
+            // The cell's reference corner lies within H + W / 2 of the
+            // anchor, the baseline lift within H, each rounded or moved by
+            // less than a pixel either way.
+            reach = (ink.cluster != nullptr ? engine_.inkReach(f, *ink.cluster)
+                                            : engine_.inkReach(f, ink.text)) +
+                    2.0 * cell.h + cell.w + 6;
+        }
+    }
+    if (!glyph.cluster) reaches_.emplace(key, reach);
+    return reach;
+}
+
+void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, DrawingSurface& target) {
+    calibrateFor(glyph);
     Color color = glyph.color;
     if (color == 0 || color == kInkColorAlias) color = design_.inkColor;
 
@@ -176,18 +246,7 @@ void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Drawi
     const Ink ink = inkOf(glyph);
     const TextExtent natural = measure(measuring, ink);
     if (natural.height <= 0 || design_.sizeMm == 0) return;
-
-    // Pixel size of the cell.
-    const long double p = static_cast<long double>(at.sidePx) / design_.sizeMm * glyph.sizeMm;
-    // Sizes beyond int range (absurd sizes only) are clamped before the
-    // percentage products, which could otherwise overflow.
-    const long long h0 = clampToInt(roundHalfEven(static_cast<double>(p)));
-    const long long w0 =
-        clampToInt(roundHalfEven(static_cast<double>(natural.width * p / natural.height)));
-    Cell cell;
-    cell.h0 = clampToInt(h0);
-    cell.w = clampToInt(divTrunc(w0 * at.widthPct, 100));
-    cell.h = clampToInt(divTrunc(h0 * at.heightPct, 100));
+    const Cell cell = cellOf(glyph, at, natural);
     const double H = cell.h, W = cell.w;
 
     // From the anchor to the top-left corner of the cell: each coordinate

@@ -16,15 +16,21 @@
 //  2. baseline: `getshift` compares the top of "0" drawn at -0.1 degrees and
 //     at 0 degrees, once per change of font name between consecutive
 //     characters (render.measuredFontName), and `putchar` lifts every
-//     character by that fraction of its height.
+//     character by that fraction of its height. A painter remembers what
+//     each calibration found for the face and charset the name resolved
+//     to, so names met again, or names that resolve alike (the fonts that
+//     are not installed), are answered without drawing.
 //
 // Angles are radians in screen orientation: the baseline runs along
 // (cos a, -sin a) and the cell's downward direction is (sin a, cos a).
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "model/render_state.h"
 #include "model/seal_design.h"
@@ -106,7 +112,18 @@ class GlyphPainter {
     // a reversed glyph); the baseline calibration left out.
     double baselineOffsetMm(const TGlyphRecord& glyph, int anchor, bool reversed, int heightPct);
 
-    // How many baseline calibrations have run (for diagnostics and tests).
+    // A bound on how far from the anchor putchar puts ink for the glyph
+    // drawn at `at`, in pixels, whatever its place, angle and anchor; 0 when
+    // it draws nothing.
+    double inkReachPx(const TGlyphRecord& glyph, const Placement& at);
+
+    // A glyph the layout places but does not draw (nothing of it can reach
+    // the target): the calibration that drawing it would run still runs, so
+    // the glyphs after it are lifted as they would be.
+    void pass(const TGlyphRecord& glyph);
+
+    // How many baseline calibrations have run (for diagnostics and tests),
+    // remembered ones included.
     int calibrationCount() const { return calibrations_; }
 
   private:
@@ -119,17 +136,28 @@ class GlyphPainter {
         const GlyphCluster* cluster = nullptr;
     };
     static Ink inkOf(const TGlyphRecord& glyph);
+    Cell cellOf(const TGlyphRecord& glyph, const Placement& at, const TextExtent& natural) const;
+    // Sets the height and width field rottext draws `ink` with in `cell`;
+    // false when it draws nothing.
+    bool fitToCell(LogFont& f, const Ink& ink, const Cell& cell);
     TextExtent measure(const LogFont& font, const Ink& ink);
     LogFont measuringFont(const std::string& name, int charset, bool bold, bool italic,
                           bool underline, bool strikeOut) const;
     void rottext(DrawingSurface& target, const LogFont& measuring, Vec2 at, int escapement,
                  const Ink& ink, const Cell& cell, Color color);
     void getshift(const TGlyphRecord& glyph);
+    void calibrateFor(const TGlyphRecord& glyph);
 
     const TSealDesign& design_;
     TRenderState& render_;
     FontEngine& engine_;
     int calibrations_ = 0;
+    // The shift found per resolved face (FontEngine::identity) and charset.
+    std::map<std::pair<const void*, int>, double> shifts_;
+    // inkReachPx of characters by face, charset, character, style, size,
+    // width and height percentage and side.
+    using ReachKey = std::tuple<const void*, int, char32_t, int, double, int, int, int>;
+    std::map<ReachKey, double> reaches_;
 };
 
 }  // namespace velund

@@ -91,6 +91,23 @@ inline double advance26(GlyphRef g, const Layout& l, bool synthBold) {
     return synthBold ? a + static_cast<double>(l.bold26) : a;
 }
 
+// A bound on how far from its origin a glyph of `face` drawn at `l` puts ink,
+// in pixels, whatever the turn: the face's box at the em, stretched, slanted
+// and widened by synthesised bold, with a margin of a quarter em for hinting.
+// Infinite when the face gives no box.
+inline double glyphReach(const FontFace& face, const Layout& l) {
+    const int reach = face.metrics().boxReach;
+    if (reach <= 0) return HUGE_VAL;
+    return reach * l.em / face.metrics().unitsPerEm * (l.scaleX + 1 + kItalicShear) +
+           static_cast<double>(l.bold26) / 64 + l.em / 4 + 4;
+}
+
+// Whether nothing within `reach` of (x, y) lies on the target.
+inline bool outOfReach(const Bitmap& target, double x, double y, double reach) {
+    return x + reach < 0 || y + reach < 0 || x - reach > target.width() ||
+           y - reach > target.height();
+}
+
 inline long long wholePixels(double advance26, double scaleX) {
     return std::llround(std::clamp(advance26 * scaleX / 64, -1e15, 1e15));
 }
@@ -165,6 +182,17 @@ inline void forEachBar(const LogFont& f, const FaceMetrics& m, const Layout& l,
         r.y1 = r.y0 + static_cast<double>(thick);
         bar(r);
     }
+}
+
+// A bound on how far from the start of the baseline the bars of a text
+// `pen` pixels long reach.
+inline double barReach(const LogFont& f, const FaceMetrics& m, const Layout& l, long long pen) {
+    if (!f.underline && !f.strikeOut) return 0;
+    const double k = l.em / m.unitsPerEm;
+    auto units = [](int v) { return std::abs(static_cast<double>(v)); };
+    const double under = (units(m.underlinePosition) + units(m.underlineThickness)) * k;
+    const double strike = (units(m.strikeoutPosition) + units(m.strikeoutSize)) * k;
+    return std::abs(static_cast<double>(pen)) + std::max(under, strike) + 2;
 }
 
 // FreeType outline decomposition into a Path: 26.6 units, y upward, moved

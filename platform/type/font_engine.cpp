@@ -57,6 +57,10 @@ char32_t FontEngine::drawnCodePoint(const LogFont& f, char32_t ch) {
     return mapCharacter(resolveFor(impl_->resolver, f), f.charset, ch);
 }
 
+const void* FontEngine::identity(const LogFont& f) {
+    return &resolveFor(impl_->resolver, f);
+}
+
 GlyphSource FontEngine::glyphSource(const LogFont& f, char32_t ch) {
     ResolvedFont& font = resolveFor(impl_->resolver, f);
     const GlyphRef g = impl_->resolver.glyph(font, mapCharacter(font, f.charset, ch));
@@ -101,14 +105,22 @@ void FontEngine::draw(Bitmap& target, const LogFont& f, int x, int y, std::u32st
         const bool synthBold = f.bold && !face.bold();
         const bool synthItalic = f.italic && !face.italic();
         double adv = 0;
-        if (face.activateSize(l.em26) && FT_Load_Glyph(face.ft(), g.index, kGlyphLoadFlags) == 0) {
+        const double ox = p.baseX + pen * p.c, oy = p.baseY - pen * p.s;
+        if (!face.activateSize(l.em26)) {
+            // nothing drawn, no advance
+        } else if (outOfReach(target, ox, oy, glyphReach(face, l)) &&
+                   (adv = static_cast<double>(face.hintedAdvance(g.index))) != 0) {
+            // None of its ink can reach the target: only its advance counts
+            // (the advance of a load that succeeds; a zero advance may be a
+            // failed load, so such a glyph takes the ordinary way).
+            if (synthBold) adv += static_cast<double>(l.bold26);
+        } else if (FT_Load_Glyph(face.ft(), g.index, kGlyphLoadFlags) == 0) {
             FT_GlyphSlot slot = face.ft()->glyph;
             adv = static_cast<double>(slot->metrics.horiAdvance);
             if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
                 if (synthBold) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
                 FT_Outline_Transform(&slot->outline, synthItalic ? &p.slanted : &p.upright);
-                impl_->raster.fillOutline(slot->outline, p.baseX + pen * p.c, p.baseY - pen * p.s,
-                                          target, stored);
+                impl_->raster.fillOutline(slot->outline, ox, oy, target, stored);
             }
             if (synthBold) adv += static_cast<double>(l.bold26);
         }
@@ -116,6 +128,26 @@ void FontEngine::draw(Bitmap& target, const LogFont& f, int x, int y, std::u32st
     }
     forEachBar(f, font.primary->metrics(), l, p, pen,
                [&](const FrameRect& bar) { fillFrameRect(target, bar, stored); });
+}
+
+double FontEngine::inkReach(const LogFont& f, std::u32string_view text) {
+    ResolvedFont& font = resolveFor(impl_->resolver, f);
+    if (font.primary == nullptr || text.empty()) return 0;
+    const Layout l = layoutOf(font.primary->metrics(), f);
+    if (!l.drawable) return 0;
+    // The baseline starts `ascent` from the reference point; each glyph's
+    // origin lies `pen` along it.
+    double farthest = 0;
+    long long pen = 0;
+    for (char32_t ch : text) {
+        const GlyphRef g = impl_->resolver.glyph(font, mapCharacter(font, f.charset, ch));
+        const double from = std::abs(static_cast<double>(pen));
+        farthest = std::max(farthest, from + glyphReach(*g.face, l));
+        pen += wholePixels(advance26(g, l, f.bold && !g.face->bold()), l.scaleX);
+        pen = std::clamp<long long>(pen, INT_MIN, INT_MAX);
+    }
+    farthest = std::max(farthest, barReach(f, font.primary->metrics(), l, pen));
+    return std::abs(static_cast<double>(l.ascent)) + farthest;
 }
 
 Path FontEngine::outline(const LogFont& f, int x, int y, std::u32string_view text) {

@@ -133,6 +133,12 @@ class FontEngine {
     // strike-out bars. Empty where draw() draws nothing.
     Path outline(const LogFont& font, int x, int y, std::u32string_view text);
 
+    // A bound on how far from the reference point draw() can put ink for
+    // the text, in pixels, whatever the escapement: the faces' bounding
+    // boxes along the pen's way, with a margin for hinting, and the bars.
+    double inkReach(const LogFont& font, std::u32string_view text);
+    double inkReach(const LogFont& font, const GlyphCluster& cluster);
+
     // The code point drawn for a character of the text (see above); U+F0xx
     // for a byte drawn through a real symbol face.
     // The same for a shaped cluster: the width of its advances, the cell
@@ -164,6 +170,10 @@ class FontEngine {
     bool shaping() const { return shaping_; }
 
     char32_t drawnCodePoint(const LogFont& font, char32_t ch);
+    // What `font`'s name, style and charset resolve to: two fonts of one
+    // identity and one charset measure and draw every text alike at equal
+    // sizes, widths, turns and decorations. Valid for the engine's life.
+    const void* identity(const LogFont& font);
     GlyphSource glyphSource(const LogFont& font, char32_t ch);
     FontMetrics metrics(const LogFont& font);
 

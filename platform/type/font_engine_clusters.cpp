@@ -35,14 +35,20 @@ long long forEachClusterGlyph(const FontFace& face, const GlyphCluster& c, const
 // Loads every glyph of the cluster as draw() and outline() place it (hinted
 // at the em, emboldened and slanted where the face lacks the style, turned)
 // and calls placed(outline, x, y) with its origin in the target's pixel
-// plane; returns the cluster's width as forEachClusterGlyph does.
+// plane; returns the cluster's width as forEachClusterGlyph does. With a
+// `target`, glyphs whose ink cannot reach it are not loaded.
 template <class Placed>
 long long forEachPlacedGlyph(FontFace& face, const GlyphCluster& c, const LogFont& f,
-                             const Layout& l, const TextPlacement& p, Placed&& placed) {
+                             const Layout& l, const TextPlacement& p, const Bitmap* target,
+                             Placed&& placed) {
     const bool synthBold = f.bold && !face.bold();
     const bool synthItalic = f.italic && !face.italic();
+    const double reach = target != nullptr ? glyphReach(face, l) : HUGE_VAL;
     return forEachClusterGlyph(
         face, c, l, synthBold, [&](const ShapedGlyph& g, double along, double up) {
+            const double ox = p.baseX + along * p.c - up * p.s;
+            const double oy = p.baseY - along * p.s - up * p.c;
+            if (target != nullptr && outOfReach(*target, ox, oy, reach)) return;
             if (!face.activateSize(l.em26) ||
                 FT_Load_Glyph(face.ft(), g.index, kGlyphLoadFlags) != 0)
                 return;
@@ -50,8 +56,7 @@ long long forEachPlacedGlyph(FontFace& face, const GlyphCluster& c, const LogFon
             if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
             if (synthBold) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
             FT_Outline_Transform(&slot->outline, synthItalic ? &p.slanted : &p.upright);
-            placed(slot->outline, p.baseX + along * p.c - up * p.s,
-                   p.baseY - along * p.s - up * p.c);
+            placed(slot->outline, ox, oy);
         });
 }
 
@@ -81,6 +86,24 @@ TextExtent FontEngine::measure(const LogFont& f, const GlyphCluster& cluster) {
     return {static_cast<int>(std::clamp<long long>(width, INT_MIN, INT_MAX)), l.cell};
 }
 
+double FontEngine::inkReach(const LogFont& f, const GlyphCluster& cluster) {
+    ResolvedFont& font = resolveFor(impl_->resolver, f);
+    if (font.primary == nullptr || cluster.glyphs.empty()) return 0;
+    const Layout l = layoutOf(font.primary->metrics(), f);
+    if (!l.drawable) return 0;
+    const FontFace* face = impl_->faces.open(cluster.faceFile, cluster.faceIndex);
+    if (face == nullptr) return 0;
+    const double reach = glyphReach(*face, l);
+    double farthest = 0;
+    const long long width =
+        forEachClusterGlyph(*face, cluster, l, f.bold && !face->bold(),
+                            [&](const ShapedGlyph&, double along, double up) {
+                                farthest = std::max(farthest, std::hypot(along, up) + reach);
+                            });
+    farthest = std::max(farthest, barReach(f, font.primary->metrics(), l, width));
+    return std::abs(static_cast<double>(l.ascent)) + farthest;
+}
+
 void FontEngine::draw(Bitmap& target, const LogFont& f, double x, double y,
                       const GlyphCluster& cluster, Color color) {
     if (target.empty() || cluster.glyphs.empty()) return;
@@ -92,8 +115,8 @@ void FontEngine::draw(Bitmap& target, const LogFont& f, double x, double y,
     if (face == nullptr) return;
     const TextPlacement p = placementOf(l, f, x, y);
     const Color stored = target.store(color);
-    const long long width =
-        forEachPlacedGlyph(*face, cluster, f, l, p, [&](FT_Outline& o, double ox, double oy) {
+    const long long width = forEachPlacedGlyph(
+        *face, cluster, f, l, p, &target, [&](FT_Outline& o, double ox, double oy) {
             impl_->raster.fillOutline(o, ox, oy, target, stored);
         });
     forEachBar(f, font.primary->metrics(), l, p, width,
@@ -111,12 +134,12 @@ Path FontEngine::outline(const LogFont& f, double x, double y, const GlyphCluste
     if (face == nullptr) return path;
     const TextPlacement p = placementOf(l, f, x, y);
     static const FT_Outline_Funcs funcs{moveTo, lineTo, conicTo, cubicTo, 0, 0};
-    const long long width =
-        forEachPlacedGlyph(*face, cluster, f, l, p, [&](FT_Outline& o, double ox, double oy) {
-            OutlineTarget t{&path, ox, oy};
-            FT_Outline_Decompose(&o, &funcs, &t);
-            path.close();
-        });
+    const long long width = forEachPlacedGlyph(*face, cluster, f, l, p, nullptr,
+                                               [&](FT_Outline& o, double ox, double oy) {
+                                                   OutlineTarget t{&path, ox, oy};
+                                                   FT_Outline_Decompose(&o, &funcs, &t);
+                                                   path.close();
+                                               });
     forEachBar(f, font.primary->metrics(), l, p, width,
                [&](const FrameRect& r) { path.addPolygon(std::span<const Vec2>(barCorners(r))); });
     return path;

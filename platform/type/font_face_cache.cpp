@@ -49,6 +49,11 @@ FaceMetrics readMetrics(FT_Face face) {
         m.strikeoutSize = m.underlineThickness;
         m.strikeoutPosition = em * 3 / 10;
     }
+    const FT_BBox& box = face->bbox;
+    if (box.xMin < box.xMax && box.yMin < box.yMax) {
+        const FT_Pos reach = std::max({-box.xMin, box.xMax, -box.yMin, box.yMax});
+        m.boxReach = static_cast<int>(std::min<FT_Pos>(reach, 1 << 20));
+    }
     return m;
 }
 

@@ -29,6 +29,9 @@ struct FaceMetrics {
     int underlineThickness = 0;
     int strikeoutPosition = 0;  // top of the stroke above the baseline
     int strikeoutSize = 0;
+    // How far any glyph's outline reaches from its origin in x or y (the
+    // face's bounding box); 0 when the face gives no usable box.
+    int boxReach = 0;
 };
 
 // Flags of every glyph load: hinted for one-bit output, outlines only.

@@ -63,14 +63,25 @@ ResolvedFont& FontResolver::resolve(std::string_view faceName, bool bold, bool i
 
 bool FontResolver::resolvesInFull(std::string_view name) {
     if (name.empty() || symbolFontOf(name) != SymbolFont::None) return true;
-    // Only the fonts that can bear this name are listed, not every
-    // installed font.
-    const std::string key = lowerCase(name);
-    bool installed = false;
-    for (const std::string& family : installedFamiliesNamed(name))
-        installed = installed || lowerCase(family) == key;
-    if (installed) return true;
+    if (installed(name, lowerCase(name))) return true;
     return unknownNames_++ < kMaxUnknownNames;
+}
+
+bool FontResolver::installed(std::string_view name, const std::string& lower) {
+    if (!installedLower_ && namedLookups_ < kNamedLookups) {
+        ++namedLookups_;
+        // Only the fonts that can bear this name are listed, not every
+        // installed font.
+        for (const std::string& family : installedFamiliesNamed(name))
+            if (lowerCase(family) == lower) return true;
+        return false;
+    }
+    if (!installedLower_) {
+        installedLower_.emplace();
+        for (const std::string& family : installedFontFamilies())
+            installedLower_->insert(lowerCase(family));
+    }
+    return installedLower_->contains(lower);
 }
 
 std::unique_ptr<ResolvedFont> FontResolver::build(std::string_view name, bool bold, bool italic,

@@ -9,12 +9,16 @@
 // seconds: installed families are always resolved in full, and so are the
 // first kMaxUnknownNames names that are not installed (fontconfig may still
 // alias them, "Arial" to a metric twin); further names that are not
-// installed share the default face of their style.
+// installed share the default face of their style. Whether a name is
+// installed is asked of fontconfig by that name for the first
+// kNamedLookups names, then answered from the list of every installed family,
+// read once (one listing costs about what a few dozen lookups by name do).
 //
 // Not thread-safe.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,6 +49,7 @@ struct ResolvedFont {
 class FontResolver {
   public:
     static constexpr int kMaxUnknownNames = 100;
+    static constexpr int kNamedLookups = 32;
 
     explicit FontResolver(FaceCache& faces) : faces_(faces) {}
 
@@ -66,11 +71,17 @@ class FontResolver {
                                         bool symbolCharset);
     // Whether `name` is resolved in full (see above).
     bool resolvesInFull(std::string_view name);
+    // Whether `name` (in lower case) is an installed family's name.
+    bool installed(std::string_view name, const std::string& lower);
 
     FaceCache& faces_;
     std::unordered_map<std::string, ResolvedFont*> fonts_;  // by name, style and charset
     std::vector<std::unique_ptr<ResolvedFont>> owned_;
     int unknownNames_ = 0;
+    int namedLookups_ = 0;
+    // Every installed family's name in lower case, once kNamedLookups
+    // names have been looked up.
+    std::optional<std::unordered_set<std::string>> installedLower_;
     // The last request, answered without building a key.
     std::string lastName_;
     bool lastBold_ = false, lastItalic_ = false, lastSymbol_ = false;

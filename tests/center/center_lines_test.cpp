@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,107 @@ TEST_F(CenterLines, AnEmptyDocumentDrawsNothingVisible) {
     for (const char* text : {"", "\n", "\n\n\n"}) {
         putcenlines(ctx, RichTextDocument::fromPlainText(text), target);
         EXPECT_TRUE(inkBox(target, kWhite).empty()) << '"' << text << '"';
+    }
+}
+
+// The real glyph layer, with or without leaving out what cannot reach the
+// target; counts what it draws and passes.
+struct PainterOps : CenterGlyphOps {
+    PainterOps(const TSealDesign& design, TRenderState& render, bool leavesOut)
+        : painter(design, render), leavesOut(leavesOut) {}
+    double getcharl(const TGlyphRecord& g, int sidePx, int widthPct, int heightPct) override {
+        return painter.getcharl(g, sidePx, widthPct, heightPct);
+    }
+    void putchar(const TGlyphRecord& g, const GlyphPainter::Placement& at,
+                 DrawingSurface& target) override {
+        ++drawn;
+        painter.putchar(g, at, target);
+    }
+    double inkReachPx(const TGlyphRecord& g, const GlyphPainter::Placement& at) override {
+        return leavesOut ? painter.inkReachPx(g, at) : CenterGlyphOps::inkReachPx(g, at);
+    }
+    void pass(const TGlyphRecord& g) override {
+        ++passed;
+        painter.pass(g);
+    }
+    GlyphPainter painter;
+    bool leavesOut;
+    int drawn = 0, passed = 0;
+};
+
+// A document of `lines` lines of up to `perLine` characters in many fonts,
+// sizes, styles and charsets (one name in two charsets, so a calibration
+// left to a passed line matters), Latin, Cyrillic, Arabic and Devanagari.
+RichTextDocument mixedDocument(int lines, int perLine, unsigned seed) {
+    const char* fonts[] = {"Arial",  "Times New Roman", "DejaVu Serif", "Missing Font",
+                           "Symbol", "Liberation Mono", "Courier New"};
+    const char32_t chars[] = {U'a', U'W', U'0', U'g', U'Ж', U'ب', U'ن', U'क', U'्', U'_'};
+    const int sizes[] = {8, 15, 30, 60, 120};
+    const std::uint8_t charsets[] = {1, 204, 178, 2};
+    RichTextDocument doc;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    for (int line = 0; line < lines; ++line) {
+        const int count = next(perLine + 1);
+        for (int k = 0; k < count; ++k) {
+            CharFormat f;
+            f.fontName = fonts[next(7)];
+            f.sizePt = sizes[next(5)];
+            f.charset = charsets[next(4)];
+            const int style = next(6);
+            f.bold = style == 1 || style == 5;
+            f.italic = style == 2 || style == 5;
+            f.underline = style == 3;
+            f.strikeOut = style == 4;
+            const char32_t ch = chars[next(10)];
+            doc.append(std::u32string_view(&ch, 1), f);
+        }
+        doc.append(U"\n", CharFormat{});
+    }
+    return doc;
+}
+
+// Lines above and below the target, and the parts of lines beyond its sides,
+// are left out without changing a pixel of what is drawn.
+TEST_F(CenterLines, WhatCannotReachTheTargetIsLeftOutWithoutChangingAPixel) {
+    struct Case {
+        const char* name;
+        RichTextDocument text;
+        double mmPerPt;
+        int widthPct, heightPct;
+    };
+    const Case cases[] = {
+        {"sixty mixed lines", mixedDocument(60, 30, 7), 0.5, 100, 100},
+        {"small and wide", mixedDocument(120, 60, 11), 0.15, 300, 100},
+        {"tall", mixedDocument(30, 12, 5), 0.3, 60, 400},
+        {"one long line", mixedDocument(1, 600, 3), 0.5, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        design.centerMmPerPt = c.mmPerPt;
+        design.centerCharWidthPct = c.widthPct;
+        design.centerCharHeightPct = c.heightPct;
+        Bitmap every(1000, 1000, PixelFormat::Rgb16, kWhite);
+        render.measuredFontName = "noname";
+        PainterOps all(design, render, false);
+        putcenlines(ctx, c.text, every, all);
+        Bitmap some(1000, 1000, PixelFormat::Rgb16, kWhite);
+        render.measuredFontName = "noname";
+        PainterOps fewer(design, render, true);
+        putcenlines(ctx, c.text, some, fewer);
+
+        EXPECT_EQ(all.passed, 0);
+        EXPECT_GT(fewer.passed, 0);
+        EXPECT_LT(fewer.drawn, all.drawn);
+        EXPECT_GT(fewer.drawn, 0);
+        int differ = 0;
+        for (int y = 0; y < 1000; ++y)
+            for (int x = 0; x < 1000; ++x)
+                differ += some.pixel(x, y) != every.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(center_test::countColor(every, kBlack), 0);
     }
 }
 

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cli/finishing.h"
 #include "paramfile/parameters.h"
@@ -151,6 +154,111 @@ TEST(HostileRuns, EachIsRefusedCheaply) {
         EXPECT_EQ(child.status, 0) << "3: another message, 4: not refused, 5: too slow, "
                                       "125: another exception";
         EXPECT_LT(child.extraMemoryKb, 300 * 1024);
+    }
+}
+
+// The processor time this process has used, in seconds: what a run costs
+// whatever else the machine is doing at the time.
+double cpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// An RTF file of `count` characters, each in a font of its own that is not
+// installed (named in the font table), or all in one installed font.
+void writeRtfOfFonts(const fs::path& path, int count, bool eachItsOwn) {
+    std::string table = "{\\f0 Arial;}", body;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i + 1);
+        if (eachItsOwn) table += "{\\f" + n + "\\fnil Missing Font " + n + ";}";
+        body += "\\f" + (eachItsOwn ? n : std::string("0")) + " a";
+    }
+    std::ofstream(path, std::ios::binary)
+        << "{\\rtf1\\ansi{\\fonttbl" << table << "}" << body << "}";
+}
+
+// An RTF file of `lines` one-letter lines.
+void writeRtfOfLines(const fs::path& path, int lines) {
+    std::string body;
+    body.reserve(static_cast<std::size_t>(lines) * 6);
+    for (int i = 0; i < lines; ++i)
+        body += "a\\par ";
+    std::ofstream(path, std::ios::binary)
+        << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " << body << "}";
+}
+
+// The processor time, in seconds, of a child process that starts
+// velund-render's window with `args` (besides -o, the file given as {}) and
+// draws the raster; negative when the child fails. Its memory beyond the
+// parent's must stay under 300 MB.
+double renderCost(const std::function<void(const fs::path& file)>& prepare,
+                  const std::vector<std::string>& args) {
+    TempFolder folder;
+    const fs::path input = folder.file("input.rtf");
+    prepare(input);
+    std::vector<std::string> full{"-o", folder.file("out.png").string()};
+    for (const std::string& a : args)
+        full.push_back(a == "{}" ? input.string() : a);
+    const fs::path cost = folder.file("cost");
+    const test::ChildResult child = test::runInChild([&] {
+        const double start = cpuSeconds();
+        CliSeal seal(full);
+        createRaster(*seal.window, seal.services);
+        if (seal.window->rasterPage.raster().width() != 2000) return 3;
+        std::ofstream(cost) << cpuSeconds() - start;
+        return 0;
+    });
+    EXPECT_TRUE(child.exited);
+    EXPECT_EQ(child.status, 0) << "3: no raster, 125: an exception";
+    EXPECT_LT(child.extraMemoryKb, 300 * 1024);
+    double seconds = -1;
+    std::ifstream(cost) >> seconds;
+    return seconds;
+}
+
+struct CostlyRun {
+    const char* name;
+    std::function<void(const fs::path& file)> prepare;
+    std::vector<std::string> args;
+    // The same text as it costs without what makes it extreme, or none.
+    std::function<void(const fs::path& file)> yardstick;
+};
+
+const CostlyRun kCostlyRuns[] = {
+    {"30,000 characters each in a font that is not installed",
+     [](const fs::path& f) { writeRtfOfFonts(f, 30000, true); },
+     {"--rtf-center", "{}", "--size", "2000"},
+     [](const fs::path& f) { writeRtfOfFonts(f, 30000, false); }},
+    {"the same as upper and lower rows",
+     [](const fs::path& f) { writeRtfOfFonts(f, 30000, true); },
+     {"--rtf-upper", "{}", "--rtf-lower", "{}", "--size", "2000"},
+     [](const fs::path& f) { writeRtfOfFonts(f, 30000, false); }},
+    {"a million centre lines",
+     [](const fs::path& f) { writeRtfOfLines(f, 1000000); },
+     {"--rtf-center", "{}", "--size", "2000"},
+     {}},
+};
+
+// Texts that are legitimate but extreme are read and drawn, each in a child
+// process, within 2 s of processor time and 300 MB (on this machine's idle
+// cores they take 0.25 to 0.6 s, the window's start included; processor
+// time, unlike time on the clock, does not grow with the machine's load).
+// Naming a font for every character costs at most five times what the same
+// text in one font costs (3.5 times here, the first hundred unknown names
+// being looked up in full; it cost twenty times as much when every name was
+// looked up and every change of name was calibrated by drawing).
+TEST(HostileRuns, ExtremeTextsAreDrawnCheaply) {
+    for (const CostlyRun& run : kCostlyRuns) {
+        SCOPED_TRACE(run.name);
+        const double seconds = renderCost(run.prepare, run.args);
+        ASSERT_GE(seconds, 0);
+        EXPECT_LT(seconds, 2.0);
+        if (run.yardstick) {
+            const double plain = renderCost(run.yardstick, run.args);
+            ASSERT_GE(plain, 0);
+            EXPECT_LT(seconds, 5 * std::max(plain, 0.05));
+        }
     }
 }
 

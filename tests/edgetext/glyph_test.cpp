@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <string>
 
 #include "platform/text/charset.h"
 #include "tests/support/ink_box.h"
@@ -170,6 +174,98 @@ TEST_F(GlyphTest, CalibrationRunsOncePerChangeOfFontName) {
         EXPECT_EQ(render.measuredFontName, k.fonts.back());
         EXPECT_GE(render.baselineShift, 0);
         EXPECT_LT(render.baselineShift, 0.1);
+    }
+}
+
+// A remembered calibration gives what running it again gives: a painter
+// that has met many names (the ones not installed share one face) lifts a
+// glyph as a fresh painter does.
+TEST_F(GlyphTest, RememberedCalibrationsGiveTheShiftOfAFreshOne) {
+    Bitmap b(300, 300, PixelFormat::Rgb32, kBg);
+    struct Case {
+        std::string font;
+        std::uint8_t charset;
+    };
+    const Case cases[] = {{"Arial", 1},  {"Times New Roman", 204}, {"Missing Font 1", 1},
+                          {"Symbol", 2}, {"Missing Font 2", 1},    {"DejaVu Serif", 178},
+                          {"Arial", 2},  {"Courier New", 1}};
+    GlyphPainter seasoned(design, render);
+    render.measuredFontName = "noname";
+    for (const Case& k : cases) {
+        TGlyphRecord g = glyph(U'A', k.font);
+        g.charset = k.charset;
+        seasoned.pass(g);
+    }
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.font);
+        TGlyphRecord g = glyph(U'A', k.font);
+        g.charset = k.charset;
+        TRenderState own;
+        own.measuredFontName = "noname";
+        GlyphPainter fresh(design, own);
+        fresh.pass(g);
+        render.measuredFontName = "noname";
+        seasoned.pass(g);
+        EXPECT_EQ(render.baselineShift, own.baselineShift);
+        EXPECT_EQ(render.measuredFontName, k.font);
+    }
+}
+
+// inkReachPx bounds the ink putchar draws, from the anchor, for any face,
+// style, size, angle, anchor and stretch (a layout leaves out what it
+// bounds off the target, so a bound too small would lose ink).
+TEST_F(GlyphTest, InkLiesWithinTheReachFromTheAnchor) {
+    struct Case {
+        const char* font;
+        char32_t ch;
+        double sizeMm;
+        int anchor;
+        double angle;
+        bool reversed;
+        int widthPct, heightPct;
+        bool bold, italic, underline, strikeOut;
+        std::uint8_t charset;
+    };
+    const Case cases[] = {
+        {"Arial", U'W', 6, kAnchorBottomCentre, 0, false, 100, 100, false, false, false, false, 1},
+        {"Arial", U'Ж', 6, kAnchorTopCentre, 0.7, true, 300, 60, true, true, true, true, 1},
+        {"Times New Roman", U'g', 9, kAnchorCentre, 2.2, false, 40, 250, false, true, false, true,
+         204},
+        {"Missing Font", U'Q', 5, kAnchorBottomCentre, -1.3, false, 300, 100, true, false, true,
+         false, 1},
+        {"Symbol", U'a', 7, kAnchorBottomCentre, 3.9, true, 100, 100, false, false, false, false,
+         2},
+        {"DejaVu Serif", U'ب', 6, kAnchorCentre, 0.2, false, 150, 150, false, false, true, false,
+         1},
+        {"Arial", U'क', 8, kAnchorTopCentre, 5.0, false, 100, 250, true, true, false, false, 1},
+        {"Liberation Mono", U'_', 3, kAnchorBottomCentre, 1.5708, false, 500, 20, false, false,
+         true, true, 1},
+    };
+    constexpr int kSide = 1400, kAt = 700;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.font) + " " + std::to_string(static_cast<int>(k.ch)));
+        TGlyphRecord g = glyph(k.ch, k.font, k.sizeMm);
+        g.bold = k.bold;
+        g.italic = k.italic;
+        g.underline = k.underline;
+        g.strikeOut = k.strikeOut;
+        g.charset = k.charset;
+        GlyphPainter::Placement p = at(kAt, kAt, k.anchor, k.angle);
+        p.reversed = k.reversed;
+        p.widthPct = k.widthPct;
+        p.heightPct = k.heightPct;
+        Bitmap b(kSide, kSide, PixelFormat::Rgb32, kBg);
+        painter.putchar(g, p, b);
+        const double reach = painter.inkReachPx(g, p);
+        ASSERT_GT(inkOf(b).pixels, 0);
+        double farthest = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if (b.pixel(x, y) != kBg)
+                    farthest = std::max(farthest, std::hypot(x + 0.5 - kAt, y + 0.5 - kAt));
+        EXPECT_LE(farthest, reach);
+        // A bound, not a wild guess (the faces' boxes can be wide).
+        EXPECT_LT(reach, 40 * std::max(farthest, 20.0));
     }
 }
 

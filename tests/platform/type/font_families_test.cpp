@@ -41,3 +41,33 @@ TEST(FontFamilies, SubstitutesAreNamedOnlyForFamiliesThatAreNotInstalled) {
 
 }  // namespace
 }  // namespace velund
+
+#include "platform/type/font_engine.h"
+
+namespace velund {
+namespace {
+
+// Whether a name is installed is answered alike before and after the
+// engine stops asking fontconfig name by name: an installed family in any
+// letter case is drawn in its own face, a name that is not installed in
+// the face every other such name gets.
+TEST(FontFamilies, InstalledNamesAreFoundAmongThousandsThatAreNot) {
+    FontEngine engine;
+    auto family = [&](const std::string& name) {
+        return engine.metrics(LogFont{.faceName = name, .height = 40}).family;
+    };
+    const std::string fallback = family("");
+    ASSERT_FALSE(fallback.empty());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(family("Liberation Serif"), "Liberation Serif");
+        EXPECT_EQ(family("liberation MONO"), "Liberation Mono");
+        for (int i = 0; i < 200; ++i)
+            family("Missing Font " + std::to_string(round) + "-" + std::to_string(i));
+    }
+    EXPECT_EQ(family("Missing Font after all that"), fallback);
+    EXPECT_EQ(family("LIBERATION SANS"), "Liberation Sans");
+}
+
+}  // namespace
+}  // namespace velund
