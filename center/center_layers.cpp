@@ -5,11 +5,16 @@
 
 namespace velund {
 
+void CenterLayers::putpicture(RenderContext& ctx, DrawingSurface& target) {
+    velund::putpicture(ctx, target);
+}
+
+void CenterLayers::putcenlines(RenderContext& ctx, DrawingSurface& target) {
+    velund::putcenlines(ctx, texts_.centerLines, target);
+}
+
 void addCenterLayers(RenderLayers& layers, const TSealTexts& texts) {
-    layers.putpicture = [](RenderContext& ctx, DrawingSurface& target) { putpicture(ctx, target); };
-    layers.putcenlines = [&texts](RenderContext& ctx, DrawingSurface& target) {
-        putcenlines(ctx, texts.centerLines, target);
-    };
+    layers.center = std::make_shared<CenterLayers>(texts);
 }
 
 }  // namespace velund

@@ -1,4 +1,4 @@
-// The centre's hooks of the render pipeline.
+// The centre's layer of the render pipeline.
 #pragma once
 
 #include "model/render_pipeline.h"
@@ -6,9 +6,19 @@
 
 namespace velund {
 
-// Fills layers.putpicture with putpicture and layers.putcenlines with
-// putcenlines over texts.centerLines. `texts` is read at every render and
-// must outlive the layers.
+// putpicture, and putcenlines over texts.centerLines. `texts` is read at
+// every render and must outlive the layer.
+class CenterLayers final : public CenterLayer {
+  public:
+    explicit CenterLayers(const TSealTexts& texts) : texts_(texts) {}
+    void putpicture(RenderContext& ctx, DrawingSurface& target) override;
+    void putcenlines(RenderContext& ctx, DrawingSurface& target) override;
+
+  private:
+    const TSealTexts& texts_;
+};
+
+// layers.center := CenterLayers over `texts`.
 void addCenterLayers(RenderLayers& layers, const TSealTexts& texts);
 
 }  // namespace velund

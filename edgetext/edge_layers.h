@@ -1,4 +1,4 @@
-// The edge text's hook of the render pipeline.
+// The edge text's layer of the render pipeline.
 //
 //   TSealTexts texts = ...;            // must outlive the renderer's use
 //   addOutlineLayers(renderer.layers());
@@ -14,8 +14,22 @@
 #include "model/render_pipeline.h"
 #include "model/seal_texts.h"
 
+#include <utility>
+
 namespace velund {
 
+class EdgeTextLayers final : public EdgeTextLayer {
+  public:
+    EdgeTextLayers(const TSealTexts& texts, GlyphObserver observer)
+        : texts_(texts), observer_(std::move(observer)) {}
+    void putalllines(RenderContext& ctx, DrawingSurface& target) override;
+
+  private:
+    const TSealTexts& texts_;
+    GlyphObserver observer_;
+};
+
+// layers.edgeText := EdgeTextLayers over `texts`.
 void addEdgeTextLayers(RenderLayers& layers, const TSealTexts& texts, GlyphObserver observer = {});
 
 }  // namespace velund

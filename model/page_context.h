@@ -11,14 +11,9 @@
 //  - `status`: the status bar StatusBar1; `progress` writes the status texts
 //    of long work into it;
 //  - `random`: the program's one pseudo-random generator;
-//  - `showr`: requests the delayed preview redraw;
-//  - `renderSeal`: draws the design into a bitmap at its size (the render
-//    pipeline with every layer), at full resolution or as a preview; at full
-//    resolution with the outline ready it paints every pixel, first filling
-//    the bitmap with the background.
+//  - `host`: the window that holds the page (PageHost below), reached
+//    through `showr()` and `renderSeal()`.
 #pragma once
-
-#include <functional>
 
 #include "controls/image.h"
 #include "controls/registry.h"
@@ -32,6 +27,21 @@
 
 namespace velund {
 
+// What a page asks of the window that holds it.
+class PageHost {
+  public:
+    // Requests the delayed preview redraw.
+    virtual void showr() = 0;
+    // Draws the design into `target` at its size (the render pipeline with
+    // every layer), at full resolution or as a preview; at full resolution
+    // with the outline ready it paints every pixel, first filling the bitmap
+    // with the background.
+    virtual void renderSeal(Bitmap& target, bool fullResolution) = 0;
+
+  protected:
+    ~PageHost() = default;
+};
+
 struct PageContext {
     TSealDesign& design;
     TRenderState& render;
@@ -41,8 +51,12 @@ struct PageContext {
     StatusBar& status;
     ProgressReporter& progress;
     RandomGenerator& random;
-    std::function<void()> showr;
-    std::function<void(Bitmap&, bool fullResolution)> renderSeal;
+    PageHost& host;
+
+    void showr() { host.showr(); }
+    void renderSeal(Bitmap& target, bool fullResolution) {
+        host.renderSeal(target, fullResolution);
+    }
 };
 
 }  // namespace velund

@@ -75,34 +75,34 @@ void Renderer::preview(DrawingSurface& target, bool fullResolution) {
 
     r.depthMm = 0;
     r.fullResolution = fullResolution;
-    if (layers_.getradius) layers_.getradius(d);
+    if (layers_.outline) layers_.outline->getradius(d);
     if (fullResolution) r.rasterRendered = true;
 
     progress.setPrefix(kFramePrefix);
     r.depthLimitMm = kNoDepthLimit;
 
     // The frame at depth 0 also fixes the depth limit.
-    if (layers_.lineit) {
-        layers_.lineit(ctx_, frameBandOf(d), target);
+    if (layers_.outline) {
+        layers_.outline->lineit(ctx_, frameBandOf(d), target);
     }
 
-    if (layers_.putalllines) layers_.putalllines(ctx_, target);
+    if (layers_.edgeText) layers_.edgeText->putalllines(ctx_, target);
 
     progress.setPrefix(kOutlineLinePrefix);
-    if (r.depthMm < r.depthLimitMm && layers_.lineit) {
+    if (r.depthMm < r.depthLimitMm && layers_.outline) {
         const BandSpec outlineLine{.line1Mm = d.outlineLineMm,
                                    .depthMm = r.depthMm,
                                    .color = d.pictures[1].color,
                                    .params = &d.pictureFrame};
-        layers_.lineit(ctx_, outlineLine, target);
+        layers_.outline->lineit(ctx_, outlineLine, target);
     }
     // The centre layers start from the depth before the outline line, whether
     // it was drawn or not.
     r.depthMm -= d.outlineLineMm;
 
     progress.setPrefix(kCenterPicturesPrefix);
-    if (r.depthMm < r.depthLimitMm && layers_.putpicture) layers_.putpicture(ctx_, target);
-    if (r.depthMm < r.depthLimitMm && layers_.putcenlines) layers_.putcenlines(ctx_, target);
+    if (r.depthMm < r.depthLimitMm && layers_.center) layers_.center->putpicture(ctx_, target);
+    if (r.depthMm < r.depthLimitMm && layers_.center) layers_.center->putcenlines(ctx_, target);
 
     progress.clear();
 }

@@ -14,13 +14,14 @@
 //  7. restores the segment count and clears the status bar.
 //
 // The pipeline lives below the folders that draw, so it reaches the layers
-// through RenderLayers: outline/ fills getradius and lineit, edgetext/ and
-// center/ fill the others. An empty hook is skipped. The layers draw on a
+// through the interfaces of RenderLayers: outline/ implements getradius and
+// lineit, edgetext/ putalllines, center/ putpicture and putcenlines. A layer
+// left out is skipped. The layers draw on a
 // DrawingSurface (platform/draw/surface.h): a bitmap's pixels, or a
 // recording of paths for vector files, with the same layout.
 #pragma once
 
-#include <functional>
+#include <memory>
 
 #include "model/band_spec.h"
 #include "model/render_progress.h"
@@ -45,16 +46,41 @@ struct RenderContext {
     RenderProgress& progress;
 };
 
-using BandLayer =
-    std::function<void(RenderContext& ctx, const BandSpec& band, DrawingSurface& target)>;
-using TargetLayer = std::function<void(RenderContext& ctx, DrawingSurface& target)>;
+// The layers the pipeline draws through. outline/ implements the first,
+// edgetext/ and center/ the others (see their add...Layers functions);
+// shell/seal_renderer.h plugs them all in.
+class OutlineLayer {
+  public:
+    virtual void getradius(TSealDesign& design) = 0;  // sets design.innerRadiusMm
+    // The frame and the outline line.
+    virtual void lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface& target) = 0;
 
+  protected:
+    ~OutlineLayer() = default;
+};
+
+class EdgeTextLayer {
+  public:
+    // The edge-text rows with their underlines.
+    virtual void putalllines(RenderContext& ctx, DrawingSurface& target) = 0;
+
+  protected:
+    ~EdgeTextLayer() = default;
+};
+
+class CenterLayer {
+  public:
+    virtual void putpicture(RenderContext& ctx, DrawingSurface& target) = 0;   // centre pictures
+    virtual void putcenlines(RenderContext& ctx, DrawingSurface& target) = 0;  // centre text
+  protected:
+    ~CenterLayer() = default;
+};
+
+// A layer left out is skipped.
 struct RenderLayers {
-    std::function<void(TSealDesign& design)> getradius;  // sets design.innerRadiusMm
-    BandLayer lineit;                                    // the frame and the outline line
-    TargetLayer putalllines;                             // edge-text rows with their underlines
-    TargetLayer putpicture;                              // centre pictures
-    TargetLayer putcenlines;                             // centre text
+    std::shared_ptr<OutlineLayer> outline;
+    std::shared_ptr<EdgeTextLayer> edgeText;
+    std::shared_ptr<CenterLayer> center;
 };
 
 // The frame, the band the pipeline draws first at depth 0.

@@ -99,11 +99,16 @@ void lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface& target) {
     if (band.depth == BandDepth::Advance) r.depthMm += band.widthMm();
 }
 
+void OutlineLayers::getradius(TSealDesign& design) {
+    velund::getradius(design);
+}
+
+void OutlineLayers::lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface& target) {
+    velund::lineit(ctx, band, target);
+}
+
 void addOutlineLayers(RenderLayers& layers) {
-    layers.getradius = [](TSealDesign& design) { getradius(design); };
-    layers.lineit = [](RenderContext& ctx, const BandSpec& band, DrawingSurface& target) {
-        lineit(ctx, band, target);
-    };
+    layers.outline = std::make_shared<OutlineLayers>();
 }
 
 }  // namespace velund

@@ -35,7 +35,14 @@ void lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface& target);
 // The same onto a bitmap.
 void lineit(RenderContext& ctx, const BandSpec& band, Bitmap& target);
 
-// Fills the outline's hooks of the render pipeline: getradius and lineit.
+// The outline's layer of the render pipeline: getradius and lineit.
+class OutlineLayers final : public OutlineLayer {
+  public:
+    void getradius(TSealDesign& design) override;
+    void lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface& target) override;
+};
+
+// layers.outline := OutlineLayers.
 void addOutlineLayers(RenderLayers& layers);
 
 }  // namespace velund

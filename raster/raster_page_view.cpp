@@ -31,13 +31,9 @@ void RasterPage::SpeedButton3Click() {
         bar->setRange(0, max);
         bar->setPosition(scrollStart(max));
     }
-    if (ctx_.renderSeal) {
-        // The render paints every pixel (the outline is ready).
-        raster().resizeForRepaint(n, n);
-        ctx_.renderSeal(raster(), true);
-    } else {
-        raster().resize(n, n);
-    }
+    // The render paints every pixel (the outline is ready).
+    raster().resizeForRepaint(n, n);
+    ctx_.renderSeal(raster(), true);
     rasterChanged();
 }
 

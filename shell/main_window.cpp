@@ -28,19 +28,8 @@ MainWindow::MainWindow(WindowEnvironment environment)
       about(env_.services.opener, (env_.currentFolder / "documentation.htm").string()),
       renderer_(design, texts, render, progress_),
       refresh_(Timer1, Timer2, render, [this] { preview(previewWindow.paintbox1, false); }),
-      context_{design,
-               render,
-               texts,
-               env_.services,
-               registry,
-               StatusBar1,
-               progress_,
-               random,
-               [this] { showr(); },
-               [this](Bitmap& target, bool full) {
-                   renderer_.renderer().setPreviewWindowVisible(previewWindow.visible());
-                   renderer_.render(target, full);
-               }} {
+      context_{design,     render,    texts,  env_.services, registry,
+               StatusBar1, progress_, random, *this} {
     setDecimalSeparator(env_.decimalSeparator);
     progress_.setCancelCheck(
         [this] { return cancelRequested_ && rasterPage.snapshots().pushes() > pushesAtStart_; });
@@ -56,6 +45,11 @@ MainWindow::MainWindow(WindowEnvironment environment)
     };
     if (!env_.undoHistory) rasterPage.snapshots().turnOff();
     if (!env_.rasterView) rasterPage.turnOffView();
+}
+
+void MainWindow::renderSeal(Bitmap& target, bool fullResolution) {
+    renderer_.renderer().setPreviewWindowVisible(previewWindow.visible());
+    renderer_.render(target, fullResolution);
 }
 
 MainWindow::~MainWindow() = default;

@@ -54,7 +54,7 @@
 
 namespace velund {
 
-class MainWindow {
+class MainWindow : public PageHost {
     // First, for the members below that are made from them.
     WindowEnvironment env_;
     ProgressReporter progress_;
@@ -132,10 +132,13 @@ class MainWindow {
     void cancelWork() { cancelRequested_ = true; }
 
     // Render pipeline and preview.
-    void showr() {
+    void showr() override {
         ++designEdits_;
         refresh_.showr();
     }
+    // The pages' full render: the pipeline with every layer, the preview
+    // window's visibility as it stands.
+    void renderSeal(Bitmap& target, bool fullResolution) override;
     void preview(Image& target, bool fullResolution);
     void SpeedButton35Click();
     void Timer1Timer() { refresh_.Timer1Timer(); }

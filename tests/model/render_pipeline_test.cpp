@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,33 +24,35 @@ struct BandCall {
 
 // The pipeline with layers that record what they are asked to do. The fake
 // band advances the depth as a band does and fixes the limit at depth 0.
+struct PipelineFixture;
+
+// Layers that record what they are asked to do. The fake band advances the
+// depth as a band does and fixes the limit at depth 0; the edge text is
+// `edgeText`, by default a step of the depth.
+struct RecordingLayers final : OutlineLayer, EdgeTextLayer, CenterLayer {
+    explicit RecordingLayers(PipelineFixture& f) : fixture(f) {}
+    void getradius(TSealDesign& d) override;
+    void lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface&) override;
+    void putalllines(RenderContext& ctx, DrawingSurface&) override;
+    void putpicture(RenderContext&, DrawingSurface&) override;
+    void putcenlines(RenderContext&, DrawingSurface&) override;
+    PipelineFixture& fixture;
+};
+
+// The pipeline with recording layers.
 struct PipelineFixture : ::testing::Test {
     PipelineFixture() {
         reporter.setSink([this](const std::string& t) { status.push_back(t); });
         renderer.setPreviewWindowVisible(true);
         RenderLayers& l = renderer.layers();
-        l.getradius = [this](TSealDesign& d) {
-            log.push_back("getradius");
-            d.innerRadiusMm = 19;
-        };
-        l.lineit = [this](RenderContext& ctx, const BandSpec& band, DrawingSurface&) {
-            log.push_back("lineit");
-            const bool usePictures = band.fill == BandFill::Pictures;
-            bands.push_back({band.picture, band.count, band.line1Mm, band.line2Mm, band.depthMm,
-                             band.gapMm, band.color, usePictures, band.depth == BandDepth::Keep,
-                             ctx.design.segmentCount, ctx.render.progressPrefix});
-            if (band.depthMm == 0) ctx.render.depthLimitMm = 19;
-            ctx.render.depthMm +=
-                usePictures ? band.line1Mm : band.line1Mm + band.line2Mm + band.gapMm;
-        };
-        l.putalllines = [this](RenderContext& ctx, DrawingSurface&) {
-            log.push_back("putalllines");
-            ctx.render.depthMm += edgeTextDepth;
-        };
-        l.putpicture = [this](RenderContext&, DrawingSurface&) { log.push_back("putpicture"); };
-        l.putcenlines = [this](RenderContext&, DrawingSurface&) { log.push_back("putcenlines"); };
+        l.outline = layers;
+        l.edgeText = layers;
+        l.center = layers;
+        edgeText = [this](RenderContext& ctx) { ctx.render.depthMm += edgeTextDepth; };
     }
 
+    std::shared_ptr<RecordingLayers> layers = std::make_shared<RecordingLayers>(*this);
+    std::function<void(RenderContext&)> edgeText;
     TSealDesign design = startupDesign();
     TRenderState render;
     ProgressReporter reporter;
@@ -59,6 +63,34 @@ struct PipelineFixture : ::testing::Test {
     std::vector<std::string> status;
     double edgeTextDepth = 0.30001;
 };
+
+void RecordingLayers::getradius(TSealDesign& d) {
+    fixture.log.push_back("getradius");
+    d.innerRadiusMm = 19;
+}
+
+void RecordingLayers::lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface&) {
+    fixture.log.push_back("lineit");
+    const bool usePictures = band.fill == BandFill::Pictures;
+    fixture.bands.push_back({band.picture, band.count, band.line1Mm, band.line2Mm, band.depthMm,
+                             band.gapMm, band.color, usePictures, band.depth == BandDepth::Keep,
+                             ctx.design.segmentCount, ctx.render.progressPrefix});
+    if (band.depthMm == 0) ctx.render.depthLimitMm = 19;
+    ctx.render.depthMm += usePictures ? band.line1Mm : band.line1Mm + band.line2Mm + band.gapMm;
+}
+
+void RecordingLayers::putalllines(RenderContext& ctx, DrawingSurface&) {
+    fixture.log.push_back("putalllines");
+    fixture.edgeText(ctx);
+}
+
+void RecordingLayers::putpicture(RenderContext&, DrawingSurface&) {
+    fixture.log.push_back("putpicture");
+}
+
+void RecordingLayers::putcenlines(RenderContext&, DrawingSurface&) {
+    fixture.log.push_back("putcenlines");
+}
 
 TEST_F(PipelineFixture, RunsTheLayersInOrderWithTheFrameAndOutlineArguments) {
     design.pictures[1].color = rgb(1, 2, 3);
@@ -137,7 +169,7 @@ TEST_F(PipelineFixture, LayersInsideNeedDepthShortOfTheLimit) {
 }
 
 TEST_F(PipelineFixture, FullResolutionClearsItsProgressText) {
-    renderer.layers().putalllines = [](RenderContext& ctx, DrawingSurface&) {
+    edgeText = [](RenderContext& ctx) {
         ctx.progress.setPrefix("Строки: ");
         ctx.progress.start(2);
         ctx.progress.step();
@@ -203,9 +235,7 @@ TEST_F(PipelineFixture, RubberBandIsLeftOutAndTheCountRestored) {
     EXPECT_EQ(design.segmentCount, 3);
 
     // Also when a layer fails.
-    renderer.layers().putalllines = [](RenderContext&, DrawingSurface&) {
-        throw std::runtime_error("layer");
-    };
+    edgeText = [](RenderContext&) { throw std::runtime_error("layer"); };
     EXPECT_THROW(renderer.preview(target, false), std::runtime_error);
     EXPECT_EQ(design.segmentCount, 3);
 }

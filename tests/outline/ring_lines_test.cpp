@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "outline/lineit.h"
 #include "seal_fixture.h"
 
@@ -106,11 +108,18 @@ TEST_F(RingLines, AllZeroFrameDrawsNothingAndKeepsTheLimitOpen) {
 
     // In the whole seal the edge text (an empty row, 0.30001 mm) comes first,
     // so the limit stays open and the later layers are drawn.
-    renderer.layers().putalllines = [](RenderContext& c, DrawingSurface&) {
-        c.render.depthMm += 0.30001;
+    struct EmptyRowAndCentre final : EdgeTextLayer, CenterLayer {
+        void putalllines(RenderContext& c, DrawingSurface&) override {
+            c.render.depthMm += 0.30001;
+        }
+        void putpicture(RenderContext&, DrawingSurface&) override { centre = true; }
+        void putcenlines(RenderContext&, DrawingSurface&) override {}
+        bool centre = false;
     };
-    bool centre = false;
-    renderer.layers().putpicture = [&](RenderContext&, DrawingSurface&) { centre = true; };
+    const auto layers = std::make_shared<EmptyRowAndCentre>();
+    renderer.layers().edgeText = layers;
+    renderer.layers().center = layers;
+    const bool& centre = layers->centre;
     renderer.preview(target, false);
     EXPECT_EQ(render.depthLimitMm, kNoDepthLimit);
     EXPECT_TRUE(centre);

@@ -44,19 +44,19 @@ struct PageHarness {
         canvas.setBrushColor(0xFDFDFD);
         canvas.fillRect(0, 0, target.width(), target.height());
     };
-    PageContext context{design,
-                        render,
-                        texts,
-                        scripted.services,
-                        registry,
-                        status,
-                        progress,
-                        random,
-                        [this] { ++showrCalls; },
-                        [this](Bitmap& target, bool full) {
-                            if (full) render.rasterRendered = true;
-                            render_(target, full);
-                        }};
+    // The window's side of the pages: counts the redraw requests and draws
+    // through render_.
+    struct Host : PageHost {
+        explicit Host(PageHarness& h) : harness(h) {}
+        void showr() override { ++harness.showrCalls; }
+        void renderSeal(Bitmap& target, bool full) override {
+            if (full) harness.render.rasterRendered = true;
+            harness.render_(target, full);
+        }
+        PageHarness& harness;
+    } host{*this};
+    PageContext context{design,   render, texts, scripted.services, registry, status,
+                        progress, random, host};
 
     PageHarness() {
         random.seed(1);
