@@ -20,11 +20,7 @@ class CheckBox : public ValueControl<bool> {
     void click() { set(!value()); }
 
     const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) {
-        if (caption_ == caption) return;
-        caption_ = std::move(caption);
-        notify();
-    }
+    void setCaption(std::string caption) { setProperty(caption_, std::move(caption)); }
 
   private:
     std::string caption_;

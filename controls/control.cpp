@@ -45,21 +45,15 @@ const char* controlKindName(ControlKind kind) {
 }
 
 void Control::setVisible(bool on) {
-    if (visible_ == on) return;
-    visible_ = on;
-    notify();
+    setProperty(visible_, on);
 }
 
 void Control::setEnabled(bool on) {
-    if (enabled_ == on) return;
-    enabled_ = on;
-    notify();
+    setProperty(enabled_, on);
 }
 
 void Control::setHint(std::string hint) {
-    if (hint_ == hint) return;
-    hint_ = std::move(hint);
-    notify();
+    setProperty(hint_, std::move(hint));
 }
 
 int Control::addObserver(Observer observer) {

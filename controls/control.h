@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velund {
@@ -66,6 +67,16 @@ class Control {
   protected:
     // Tells every observer that the state changed.
     void notify();
+
+    // A property's setter: stores `value` and tells the observers, only when
+    // it differs from what `field` holds. Returns whether it changed.
+    template <class T, class V>
+    bool setProperty(T& field, V&& value) {
+        if (field == value) return false;
+        field = std::forward<V>(value);
+        notify();
+        return true;
+    }
 
   private:
     std::string name_;

@@ -74,35 +74,19 @@ class EntryBox : public TextBox {
 
     // The caption of the box's label ("Ширина листа в см"); empty for a plain box.
     const std::string& label() const { return label_; }
-    void setLabel(std::string label) {
-        if (label_ == label) return;
-        label_ = std::move(label);
-        notify();
-    }
+    void setLabel(std::string label) { setProperty(label_, std::move(label)); }
 
     bool readOnly() const { return readOnly_; }
-    void setReadOnly(bool on) {
-        if (readOnly_ == on) return;
-        readOnly_ = on;
-        notify();
-    }
+    void setReadOnly(bool on) { setProperty(readOnly_, on); }
 
     // What a read-only sample box shows in place of its text: the star as
     // the seal draws it, while the text keeps the character a parameter
     // file stores. Empty: the text itself.
     const std::string& sample() const { return sample_; }
-    void setSample(std::string sample) {
-        if (sample_ == sample) return;
-        sample_ = std::move(sample);
-        notify();
-    }
+    void setSample(std::string sample) { setProperty(sample_, std::move(sample)); }
 
     const std::string& fontName() const { return fontName_; }
-    void setFontName(std::string name) {
-        if (fontName_ == name) return;
-        fontName_ = std::move(name);
-        notify();
-    }
+    void setFontName(std::string name) { setProperty(fontName_, std::move(name)); }
 
   private:
     std::string label_;
@@ -118,11 +102,7 @@ class Label : public Control {
         : Control(std::move(name), ControlKind::Label), caption_(std::move(caption)) {}
 
     const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) {
-        if (caption_ == caption) return;
-        caption_ = std::move(caption);
-        notify();
-    }
+    void setCaption(std::string caption) { setProperty(caption_, std::move(caption)); }
 
   private:
     std::string caption_;

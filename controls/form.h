@@ -19,18 +19,10 @@ class Form : public Control {
     }
 
     const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) {
-        if (caption_ == caption) return;
-        caption_ = std::move(caption);
-        notify();
-    }
+    void setCaption(std::string caption) { setProperty(caption_, std::move(caption)); }
 
     const Bounds& bounds() const { return bounds_; }
-    void setBounds(Bounds bounds) {
-        if (bounds_ == bounds) return;
-        bounds_ = bounds;
-        notify();
-    }
+    void setBounds(Bounds bounds) { setProperty(bounds_, bounds); }
     void moveTo(int left, int top) { setBounds({left, top, bounds_.width, bounds_.height}); }
     void resize(int width, int height) { setBounds({bounds_.left, bounds_.top, width, height}); }
 

@@ -11,15 +11,11 @@ void Image::setBitmap(Bitmap bitmap) {
 }
 
 void Image::setStretch(bool on) {
-    if (stretch_ == on) return;
-    stretch_ = on;
-    notify();
+    setProperty(stretch_, on);
 }
 
 void Image::setCursor(CursorShape cursor) {
-    if (cursor_ == cursor) return;
-    cursor_ = cursor;
-    notify();
+    setProperty(cursor_, cursor);
 }
 
 }  // namespace velund

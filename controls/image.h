@@ -61,11 +61,7 @@ class StatusBar : public Control {
     explicit StatusBar(std::string name) : Control(std::move(name), ControlKind::StatusBar) {}
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) {
-        if (text_ == text) return;
-        text_ = std::move(text);
-        notify();
-    }
+    void setText(std::string text) { setProperty(text_, std::move(text)); }
 
   private:
     std::string text_;

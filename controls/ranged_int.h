@@ -1,5 +1,5 @@
-// RangedInt: an integer control kept within a range: TrackBar (a slider) and
-// ScrollBar. A write beyond the range lands on the nearest bound; the change
+// RangedInt: an integer control kept within a range: TrackBar (a slider),
+// ScrollBar and UpDown. A write beyond the range lands on the nearest bound; the change
 // handler runs when the position changes (ValueControl). Changing the range
 // pulls the position into it silently, as the platform's controls do.
 #pragma once

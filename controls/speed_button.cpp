@@ -16,9 +16,7 @@ SpeedButton::SpeedButton(std::string name, std::string caption, ButtonGroup* gro
 }
 
 void SpeedButton::setCaption(std::string caption) {
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
-    notify();
+    setProperty(caption_, std::move(caption));
 }
 
 void SpeedButton::putDown(bool down) {
@@ -30,9 +28,7 @@ void SpeedButton::putDown(bool down) {
                 other->notify();
             }
     }
-    if (down_ == down) return;
-    down_ = down;
-    notify();
+    setProperty(down_, down);
 }
 
 void SpeedButton::setDown(bool down) {

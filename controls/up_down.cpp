@@ -8,12 +8,18 @@
 
 namespace velund {
 
+namespace {
+
+int clamp16(int v) {
+    return std::clamp(v, INT16_MIN, INT16_MAX);
+}
+
+}  // namespace
+
 UpDown::UpDown(std::string name, int min, int max, int position, EntryBox* associate)
-    : ValueControl(std::move(name), ControlKind::UpDown),
-      min_(std::clamp(min, INT16_MIN, INT16_MAX)),
-      max_(std::clamp(std::max(min, max), INT16_MIN, INT16_MAX)),
+    : RangedInt(std::move(name), ControlKind::UpDown, clamp16(min), clamp16(std::max(min, max)),
+                position),
       associate_(associate) {
-    store(normalize(position));
     if (associate_) associateObserver_ = associate_->addObserver([this] { followAssociate(); });
 }
 
@@ -24,23 +30,13 @@ UpDown::~UpDown() {
 void UpDown::followAssociate() {
     try {
         const int typed = parseInteger(associate_->text());
-        if (typed >= min_ && typed <= max_) store(typed);
+        if (typed >= min() && typed <= max()) store(typed);
     } catch (const ConversionError&) {
     }
 }
 
-int UpDown::normalize(int position) const {
-    return std::clamp(position, min_, max_);
-}
-
 void UpDown::setRange(int min, int max) {
-    min = std::clamp(min, INT16_MIN, INT16_MAX);
-    max = std::clamp(std::max(min, max), INT16_MIN, INT16_MAX);
-    if (min == min_ && max == max_) return;
-    min_ = min;
-    max_ = max;
-    notify();
-    set(normalize(value()));
+    RangedInt::setRange(clamp16(min), clamp16(std::max(min, max)));
 }
 
 void UpDown::changed() {

@@ -1,7 +1,7 @@
 // UpDown: the small up and down arrows beside a box.
 //
 // An up-down has a position within its range (16-bit, as the platform keeps
-// it). Two uses:
+// it): a RangedInt. Two uses:
 //  - tied to an entry box (its associate): a new position is written into
 //    the box as integer text, and the box's change handler follows. Writing
 //    the position it already has writes nothing (ValueControl's rule). The
@@ -21,7 +21,7 @@
 #include <string>
 
 #include "controls/entry_box.h"
-#include "controls/value_control.h"
+#include "controls/ranged_int.h"
 
 namespace velund {
 
@@ -33,7 +33,7 @@ inline int stepOf(UpDownButton button) {
     return button == UpDownButton::Up ? 1 : -1;
 }
 
-class UpDown : public ValueControl<int> {
+class UpDown : public RangedInt {
   public:
     // The platform's default range for an up-down nobody configured.
     static constexpr int kDefaultMin = 0;
@@ -43,10 +43,8 @@ class UpDown : public ValueControl<int> {
                     int position = 0, EntryBox* associate = nullptr);
     ~UpDown() override;
 
-    int position() const { return value(); }
-    bool setPosition(int position) { return set(position); }
-    int min() const { return min_; }
-    int max() const { return max_; }
+    // The range is kept within 16 bits; as for every ranged control, a
+    // position outside the new range moves onto it silently.
     void setRange(int min, int max);
     int increment() const { return increment_; }
 
@@ -58,15 +56,12 @@ class UpDown : public ValueControl<int> {
     std::function<void(UpDownButton)> onClick;
 
   protected:
-    int normalize(int position) const override;
     // Every change of position is written into the associate.
     void changed() override;
 
   private:
     void followAssociate();
 
-    int min_;
-    int max_;
     int increment_ = 1;
     EntryBox* associate_;
     int associateObserver_ = 0;

@@ -467,23 +467,28 @@ void addRows(Fields& f) {
 
 // ---- Section H: model values ---------------------------------------------------------
 
-#define DESIGN_INT(field)                                                        \
-    addInt32(                                                                    \
-        f, Section::H, "TSealDesign." #field,                                    \
-        [](const ParameterTarget& t) -> std::int64_t { return t.design.field; }, \
-        [](ParameterTarget& t, std::int64_t v) {                                 \
-            t.design.field = static_cast<decltype(t.design.field)>(v);           \
-        })
-#define DESIGN_FLOAT(section, field)                             \
-    addFloat(                                                    \
-        f, section, "TSealDesign." #field,                       \
-        [](const ParameterTarget& t) { return t.design.field; }, \
-        [](ParameterTarget& t, double v) { t.design.field = v; })
-#define DESIGN_FLAG(field)                                       \
-    addFlag(                                                     \
-        f, Section::H, "TSealDesign." #field,                    \
-        [](const ParameterTarget& t) { return t.design.field; }, \
-        [](ParameterTarget& t, bool v) { t.design.field = v; })
+// A plain value of the design record, stored under "TSealDesign." + name.
+template <class T>
+void designInt(Fields& f, const char* name, T TSealDesign::*field) {
+    addInt32(
+        f, Section::H, std::string("TSealDesign.") + name,
+        [field](const ParameterTarget& t) -> std::int64_t { return t.design.*field; },
+        [field](ParameterTarget& t, std::int64_t v) { t.design.*field = static_cast<T>(v); });
+}
+
+void designFloat(Fields& f, Section section, const char* name, double TSealDesign::*field) {
+    addFloat(
+        f, section, std::string("TSealDesign.") + name,
+        [field](const ParameterTarget& t) { return t.design.*field; },
+        [field](ParameterTarget& t, double v) { t.design.*field = v; });
+}
+
+void designFlag(Fields& f, const char* name, bool TSealDesign::*field) {
+    addFlag(
+        f, Section::H, std::string("TSealDesign.") + name,
+        [field](const ParameterTarget& t) { return t.design.*field; },
+        [field](ParameterTarget& t, bool v) { t.design.*field = v; });
+}
 
 void addModelValues(Fields& f) {
     addByte(
@@ -511,17 +516,17 @@ void addModelValues(Fields& f) {
         [](ParameterTarget& t, std::int64_t v) {
             t.design.activeEditor = static_cast<std::uint8_t>(v);
         });
-    DESIGN_INT(inkColor);
-    DESIGN_INT(centerCharHeightPct);
-    DESIGN_INT(centerCharWidthPct);
+    designInt(f, "inkColor", &TSealDesign::inkColor);
+    designInt(f, "centerCharHeightPct", &TSealDesign::centerCharHeightPct);
+    designInt(f, "centerCharWidthPct", &TSealDesign::centerCharWidthPct);
     addReserved(f, Section::H, "reserved int32", 4);
-    DESIGN_INT(frameCountCopy);
-    DESIGN_INT(frameColor);
-    DESIGN_INT(cornerCount);
-    DESIGN_INT(editorRadiusXPx);
-    DESIGN_INT(editorRadiusYPx);
-    DESIGN_INT(editorRadiusPx);
-    DESIGN_INT(sizeMm);
+    designInt(f, "frameCountCopy", &TSealDesign::frameCountCopy);
+    designInt(f, "frameColor", &TSealDesign::frameColor);
+    designInt(f, "cornerCount", &TSealDesign::cornerCount);
+    designInt(f, "editorRadiusXPx", &TSealDesign::editorRadiusXPx);
+    designInt(f, "editorRadiusYPx", &TSealDesign::editorRadiusYPx);
+    designInt(f, "editorRadiusPx", &TSealDesign::editorRadiusPx);
+    designInt(f, "sizeMm", &TSealDesign::sizeMm);
     addInt32(
         f, Section::H, "TSealDesign.currentPicture",
         [](const ParameterTarget& t) -> std::int64_t { return t.design.currentPicture; },
@@ -529,8 +534,8 @@ void addModelValues(Fields& f) {
             // A picture number outside 1..5 shows picture 1.
             t.design.currentPicture = v >= 1 && v <= kCenterPictureCount ? static_cast<int>(v) : 1;
         });
-    DESIGN_INT(editorMouseX);
-    DESIGN_INT(editorMouseY);
+    designInt(f, "editorMouseX", &TSealDesign::editorMouseX);
+    designInt(f, "editorMouseY", &TSealDesign::editorMouseY);
     addFlag(
         f, Section::H, "render.fullResolution",
         [](const ParameterTarget& t) { return t.render.fullResolution; },
@@ -541,63 +546,70 @@ void addModelValues(Fields& f) {
         f, Section::H, "fontControlsUpdating",
         [](const ParameterTarget& t) { return t.fontControlsUpdating; },
         [](ParameterTarget&, bool) {});
-    DESIGN_FLAG(autoDistribution);
-    DESIGN_FLAG(minimalMargin);
+    designFlag(f, "autoDistribution", &TSealDesign::autoDistribution);
+    designFlag(f, "minimalMargin", &TSealDesign::minimalMargin);
     addFlag(
         f, Section::H, "render.reversedLine",
         [](const ParameterTarget& t) { return t.render.reversedLine; },
         [](ParameterTarget& t, bool v) { t.render.reversedLine = v; });
     addReserved(f, Section::H, "reserved flag", 1);
-    DESIGN_FLAG(polylineOpenSegment);
-    DESIGN_FLAG(polylineDrawing);
-    DESIGN_FLAG(outlineSet);
-    DESIGN_FLAG(splitBySides);
-    DESIGN_FLAG(blurMode);
-    DESIGN_FLOAT(Section::H, placeXCm);
-    DESIGN_FLOAT(Section::H, placeYCm);
-    DESIGN_FLOAT(Section::H, sheetWidthCm);
-    DESIGN_FLOAT(Section::H, sheetHeightCm);
-    DESIGN_FLOAT(Section::H, centerCharGapMm);
-    DESIGN_FLOAT(Section::H, centerLineGapMm);
-    DESIGN_FLOAT(Section::H, outlineLineMm);
-    DESIGN_FLOAT(Section::H, innerRadiusMm);
-    DESIGN_FLOAT(Section::H, centerMmPerPt);
-    DESIGN_FLOAT(Section::H, edgeMmPerPt);
+    designFlag(f, "polylineOpenSegment", &TSealDesign::polylineOpenSegment);
+    designFlag(f, "polylineDrawing", &TSealDesign::polylineDrawing);
+    designFlag(f, "outlineSet", &TSealDesign::outlineSet);
+    designFlag(f, "splitBySides", &TSealDesign::splitBySides);
+    designFlag(f, "blurMode", &TSealDesign::blurMode);
+    designFloat(f, Section::H, "placeXCm", &TSealDesign::placeXCm);
+    designFloat(f, Section::H, "placeYCm", &TSealDesign::placeYCm);
+    designFloat(f, Section::H, "sheetWidthCm", &TSealDesign::sheetWidthCm);
+    designFloat(f, Section::H, "sheetHeightCm", &TSealDesign::sheetHeightCm);
+    designFloat(f, Section::H, "centerCharGapMm", &TSealDesign::centerCharGapMm);
+    designFloat(f, Section::H, "centerLineGapMm", &TSealDesign::centerLineGapMm);
+    designFloat(f, Section::H, "outlineLineMm", &TSealDesign::outlineLineMm);
+    designFloat(f, Section::H, "innerRadiusMm", &TSealDesign::innerRadiusMm);
+    designFloat(f, Section::H, "centerMmPerPt", &TSealDesign::centerMmPerPt);
+    designFloat(f, Section::H, "edgeMmPerPt", &TSealDesign::edgeMmPerPt);
     addFloat(
         f, Section::H, "render.pathLengthMm",
         [](const ParameterTarget& t) { return t.render.pathLengthMm; },
         [](ParameterTarget& t, double v) { t.render.pathLengthMm = v; });
-    DESIGN_FLOAT(Section::H, charIntervalMm);
-    DESIGN_FLOAT(Section::H, frameThicknessMmCopy);
-    DESIGN_FLOAT(Section::H, lastStepValue);
-    DESIGN_FLOAT(Section::H, frameLine1Mm);
-    DESIGN_FLOAT(Section::H, frameLine2Mm);
-    DESIGN_FLOAT(Section::H, frameGapMm);
-    DESIGN_FLOAT(Section::H, radiusMm);
-    DESIGN_FLOAT(Section::H, radiusXMm);
-    DESIGN_FLOAT(Section::H, radiusYMm);
+    designFloat(f, Section::H, "charIntervalMm", &TSealDesign::charIntervalMm);
+    designFloat(f, Section::H, "frameThicknessMmCopy", &TSealDesign::frameThicknessMmCopy);
+    designFloat(f, Section::H, "lastStepValue", &TSealDesign::lastStepValue);
+    designFloat(f, Section::H, "frameLine1Mm", &TSealDesign::frameLine1Mm);
+    designFloat(f, Section::H, "frameLine2Mm", &TSealDesign::frameLine2Mm);
+    designFloat(f, Section::H, "frameGapMm", &TSealDesign::frameGapMm);
+    designFloat(f, Section::H, "radiusMm", &TSealDesign::radiusMm);
+    designFloat(f, Section::H, "radiusXMm", &TSealDesign::radiusXMm);
+    designFloat(f, Section::H, "radiusYMm", &TSealDesign::radiusYMm);
 }
 
 // ---- Section I: pictures and the picture frame ----------------------------------------
 
-#define PICTURES(kind, member, add)                                                              \
-    for (int n = 1; n <= kCenterPictureCount; ++n)                                               \
-    add(                                                                                         \
-        f, Section::I, "pictures[" + std::to_string(n) + "]." #member,                           \
-        [n](const ParameterTarget& t) -> kind { return t.design.pictures[n].member; },           \
-        [n](ParameterTarget& t, kind v) {                                                        \
-            t.design.pictures[n].member = static_cast<decltype(t.design.pictures[n].member)>(v); \
-        })
+// One value of each of the five centre pictures, stored as
+// "pictures[n]." + name through `add` (addFloat, addInt32, addFlag).
+template <class Stored, class T, class Add>
+void eachPicture(Fields& f, const char* name, T TCenterPicture::*member, Add add) {
+    for (int n = 1; n <= kCenterPictureCount; ++n) {
+        add(
+            f, Section::I, "pictures[" + std::to_string(n) + "]." + name,
+            [n, member](const ParameterTarget& t) -> Stored {
+                return t.design.pictures[n].*member;
+            },
+            [n, member](ParameterTarget& t, Stored v) {
+                t.design.pictures[n].*member = static_cast<T>(v);
+            });
+    }
+}
 
 void addPictureValues(Fields& f) {
-    PICTURES(double, offsetXMm, addFloat);
-    PICTURES(double, offsetYMm, addFloat);
-    PICTURES(std::int64_t, color, addInt32);
-    PICTURES(std::int64_t, colorAtLoad, addInt32);
-    PICTURES(std::int64_t, widthPct, addInt32);
-    PICTURES(std::int64_t, heightPct, addInt32);
-    PICTURES(bool, inCenter, addFlag);
-    PICTURES(bool, autoSize, addFlag);
+    eachPicture<double>(f, "offsetXMm", &TCenterPicture::offsetXMm, addFloat);
+    eachPicture<double>(f, "offsetYMm", &TCenterPicture::offsetYMm, addFloat);
+    eachPicture<std::int64_t>(f, "color", &TCenterPicture::color, addInt32);
+    eachPicture<std::int64_t>(f, "colorAtLoad", &TCenterPicture::colorAtLoad, addInt32);
+    eachPicture<std::int64_t>(f, "widthPct", &TCenterPicture::widthPct, addInt32);
+    eachPicture<std::int64_t>(f, "heightPct", &TCenterPicture::heightPct, addInt32);
+    eachPicture<bool>(f, "inCenter", &TCenterPicture::inCenter, addFlag);
+    eachPicture<bool>(f, "autoSize", &TCenterPicture::autoSize, addFlag);
     addFloat(
         f, Section::I, "TSealDesign.pictureFrame.thicknessMm",
         [](const ParameterTarget& t) { return t.design.pictureFrame.thicknessMm; },
