@@ -61,7 +61,7 @@ void RasterPage::TrackBar2Change() {
     Shape1.setPenColor(ink);
     Shape2.setPenColor(ink);
     ctx_.status.setText(inkStatusText(r, g, b));
-    if (ctx_.showr) ctx_.showr();
+    ctx_.showr();
 }
 
 void RasterPage::SpeedButton33Click() {
