@@ -38,21 +38,36 @@ inline void place(Bitmap& target, long long x, long long y, Color p, bool rightM
 }
 
 // Visits the non-white pixels of `source` column by column and calls
-// f(x, y, colour, rightMatches); reports progress per column.
+// f(x, y, colour, rightMatches); reports progress per column. The columns
+// are read a block at a time into a transposed copy, so that walking down a
+// column does not touch a new cache line per pixel.
 template <class F>
 void forEachInkPixel(const Bitmap& source, ProgressReporter* progress, F&& f) {
     const int w = source.width(), h = source.height();
     const long long total = static_cast<long long>(w) * h;
     if (progress) progress->setPrefix(kRotationProgress);
-    for (int x = 0; x < w; ++x) {
-        if (progress) progress->report(static_cast<long long>(x) * h + 1, total);
+    constexpr int kBlock = 16;
+    // Column c of the block (and the one right of it) at columns[c * h + y].
+    std::vector<Color> columns(static_cast<std::size_t>(kBlock + 1) * h);
+    for (int first = 0; first < w; first += kBlock) {
+        const int count = std::min(kBlock + 1, w - first);
         for (int y = 0; y < h; ++y) {
-            const Color* row = source.row(y);
-            const Color p = row[x];
-            if (p == kWhite) continue;
-            f(x, y, p, x + 1 < w && row[x + 1] == p);
+            const Color* row = source.row(y) + first;
+            for (int c = 0; c < count; ++c)
+                columns[static_cast<std::size_t>(c) * h + y] = row[c];
         }
-        if (progress) progress->report(static_cast<long long>(x + 1) * h, total);
+        for (int c = 0; c < kBlock && first + c < w; ++c) {
+            const int x = first + c;
+            const Color* column = columns.data() + static_cast<std::size_t>(c) * h;
+            const Color* right = x + 1 < w ? column + h : nullptr;
+            if (progress) progress->report(static_cast<long long>(x) * h + 1, total);
+            for (int y = 0; y < h; ++y) {
+                const Color p = column[y];
+                if (p == kWhite) continue;
+                f(x, y, p, right && right[y] == p);
+            }
+            if (progress) progress->report(static_cast<long long>(x + 1) * h, total);
+        }
     }
 }
 
@@ -144,27 +159,36 @@ void rotateGhosted(Bitmap& raster, int angle, RandomGenerator& random, ProgressR
 
     // The same numbers as the reference, arranged for the inner loop: per
     // step i the cosine and sine of k = sign * i, the row products of every
-    // row, and the threshold as a whole number (for a whole r, r < t is
-    // r < ceil(t)).
-    std::vector<double> cosK(steps + 1), sinK(steps + 1);
-    std::vector<int> threshold(steps + 1);
-    std::vector<double> rowSin((steps + 1) * static_cast<std::size_t>(h));
-    std::vector<double> rowCos(rowSin.size());
+    // row (the steps of one row side by side), and the threshold as a whole
+    // number (for a whole r, r < t is r < ceil(t)).
+    const std::size_t stride = steps + 1;
+    std::vector<double> cosK(stride), sinK(stride);
+    std::vector<int> threshold(stride);
+    struct RowTerm {
+        double sinTerm, cosTerm;
+    };
+    std::vector<RowTerm> rowTerms(stride * static_cast<std::size_t>(h));
     for (std::size_t i = 1; i <= steps; ++i) {
         const int k = sign * static_cast<int>(i);
         cosK[i] = std::cos(degreesToRadians(k));
         sinK[i] = std::sin(degreesToRadians(k));
         const double q = static_cast<double>(k) / angle;
         threshold[i] = static_cast<int>(std::ceil(1000.0 * (q * q * q * q)));
-        for (int y = 0; y < h; ++y) {
-            rowSin[i * h + y] = (y - cy) * sinK[i];
-            rowCos[i * h + y] = (y - cy) * cosK[i];
-        }
+        for (int y = 0; y < h; ++y)
+            rowTerms[y * stride + i] = {(y - cy) * sinK[i], (y - cy) * cosK[i]};
     }
-    std::vector<double> colCos(steps + 1), colSin(steps + 1);
+    std::vector<double> colCos(stride), colSin(stride);
 
     const Bitmap source = raster;
     raster.fill(kWhite);
+    // The generator works on a local copy (kept in registers) and hands its
+    // state back however the walk ends: the same numbers in the same order.
+    RandomGenerator local = random;
+    struct HandBack {
+        RandomGenerator& to;
+        const RandomGenerator& from;
+        ~HandBack() { to = from; }
+    } handBack{random, local};
     int column = -1;
     forEachInkPixel(source, progress, [&](int x, int y, Color p, bool right) {
         if (x != column) {
@@ -174,10 +198,11 @@ void rotateGhosted(Bitmap& raster, int angle, RandomGenerator& random, ProgressR
                 colSin[i] = (x - cx) * sinK[i];
             }
         }
+        const RowTerm* terms = rowTerms.data() + y * stride;
         for (std::size_t i = 1; i <= steps; ++i) {
-            if (random.Random(1000) >= threshold[i]) continue;
-            const long long xr = roundEvenSmall(colCos[i] - rowSin[i * h + y]) + cx;
-            const long long yr = roundEvenSmall(rowCos[i * h + y] + colSin[i]) + cy;
+            if (local.Random(1000) >= threshold[i]) continue;
+            const long long xr = roundEvenSmall(colCos[i] - terms[i].sinTerm) + cx;
+            const long long yr = roundEvenSmall(terms[i].cosTerm + colSin[i]) + cy;
             place(raster, xr, yr, p, right);
         }
     });
