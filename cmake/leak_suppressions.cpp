@@ -5,3 +5,10 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+
+// Without this, every exit that used a suppression prints a table of them on
+// standard error, and the tests that expect an exact message (or none) there
+// would see it.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
