@@ -189,12 +189,12 @@ void addEditor(Fields& f, const std::string& name) {
                      w.block(editor ? editor->saveRtf() : writeRtf(RichTextDocument()));
                  },
                  [](ByteReader& r, const std::vector<StagedValue>&) -> StagedValue {
-                     return readRtf(r.block());
+                     return std::make_shared<const RichTextDocument>(readRtf(r.block()));
                  },
                  [name](const StagedValue& v, ParameterTarget& t) {
                      RichEdit* editor = control<RichEdit>(t, name);
                      if (!editor) return;
-                     editor->setDocument(std::get<RichTextDocument>(v));
+                     editor->setDocument(*std::get<StagedDocument>(v));
                      editor->setSel(kCaretAfterLoad, 0);
                  }});
 }

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,8 +55,13 @@ struct RefusedText {
     friend bool operator==(const RefusedText&, const RefusedText&) = default;
 };
 
+// An editor's document is held apart: it is several times the size of every
+// other value, and a file stages one value per field, so inline it would make
+// the staged values of a file four times their size.
+using StagedDocument = std::shared_ptr<const RichTextDocument>;
+
 using StagedValue =
-    std::variant<std::monostate, std::int64_t, double, bool, std::string, Bitmap, RichTextDocument,
+    std::variant<std::monostate, std::int64_t, double, bool, std::string, Bitmap, StagedDocument,
                  std::vector<TOutlineSegment>, std::vector<TLineParams>, BmpBlock, RefusedText>;
 
 struct ParameterField {
