@@ -8,6 +8,11 @@
 // joiners, Latin, Cyrillic, digits and punctuation, stars, line breaks, any
 // code point) and, in its top bits, one of a few formats; the second byte is
 // the offset in the range.
+//
+// The seal around the text is made once per process: the start-up design
+// with its pictures cut to a few pixels and none in the centre (they take no
+// part in laying out text), drawn onto one 96 x 96 bitmap used again for
+// every input.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +24,7 @@
 #include "center/center_layers.h"
 #include "edgetext/edge_layers.h"
 #include "edgetext/row_glyphs.h"
+#include "fuzz/small_pictures.h"
 #include "model/render_pipeline.h"
 #include "outline/lineit.h"
 #include "platform/pixels/bitmap.h"
@@ -67,16 +73,40 @@ std::array<CharFormat, 4> formats() {
     return f;
 }
 
+// What every input shares: the seal's design, the texts the layers read and
+// the layers themselves (which keep a reference to the texts), the bitmap.
+struct Fixture {
+    std::array<CharFormat, 4> formats = ::formats();
+    velund::TSealDesign design = velund::startupDesign();
+    velund::TSealTexts texts = velund::startupTexts();
+    velund::RenderLayers layers;
+    velund::Bitmap target{96, 96, velund::PixelFormat::Rgb16};
+
+    Fixture() {
+        using velund::fuzzing::smallPicture;
+        for (velund::TCenterPicture& p : design.pictures) {
+            p.bitmap = smallPicture(p.bitmap);
+            p.inCenter = false;
+        }
+        for (velund::Bitmap& b : design.underlineBitmaps)
+            b = smallPicture(b);
+        design.framePicture = smallPicture(design.framePicture);
+        velund::addOutlineLayers(layers);
+        velund::addEdgeTextLayers(layers, texts);
+        velund::addCenterLayers(layers, texts);
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::array<CharFormat, 4> kFormats = formats();
+    static Fixture fixture;
     if (size > 4000) return 0;
     std::vector<RichChar> chars;
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         const Range& r = kRanges[data[i] & 0x0F];
         const char32_t ch = r.first + data[i + 1] % r.size;
-        chars.push_back({ch, kFormats[(data[i] >> 6) & 3]});
+        chars.push_back({ch, fixture.formats[(data[i] >> 6) & 3]});
     }
 
     // One line's units.
@@ -92,21 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velund::RichTextDocument doc;
     for (const RichChar& c : chars)
         doc.append(std::u32string(1, c.ch), c.format);
-    velund::TSealDesign design = velund::startupDesign();
-    velund::TSealTexts texts = velund::startupTexts();
-    texts.upperRows = doc;
-    texts.lowerRows = doc;
-    texts.centerLines = doc;
+    velund::TSealDesign design = fixture.design;
+    fixture.texts.upperRows = doc;
+    fixture.texts.lowerRows = doc;
+    fixture.texts.centerLines = std::move(doc);
     velund::TRenderState render;
     velund::ProgressReporter reporter;
     reporter.setSink([](const std::string&) {});
     velund::RenderProgress progress{render, reporter};
-    velund::RenderLayers layers;
-    velund::addOutlineLayers(layers);
-    velund::addEdgeTextLayers(layers, texts);
-    velund::addCenterLayers(layers, texts);
-    velund::Renderer renderer(design, render, progress, layers);
-    velund::Bitmap target(200, 200, velund::PixelFormat::Rgb16);
-    renderer.preview(target, true);
+    velund::Renderer renderer(design, render, progress, fixture.layers);
+    renderer.preview(fixture.target, true);
     return 0;
 }
