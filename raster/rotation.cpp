@@ -1,10 +1,16 @@
 #include "raster/rotation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <numbers>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/text/numbers.h"
 
@@ -79,6 +85,83 @@ inline long long roundEvenSmall(double x) {
     constexpr double kShift = 6755399441055744.0;
     return static_cast<long long>((x + kShift) - kShift);
 }
+
+constexpr std::size_t kStepsPerWord = 64;
+
+// Bit i set where draws[i] < threshold[i], for i below `count` (at most 64).
+// Both arrays may be read up to `count` rounded up to 8; the thresholds past
+// `count` are 0.
+inline std::uint64_t acceptedSteps(const std::uint16_t* draws, const std::uint16_t* threshold,
+                                   std::size_t count) {
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    // Draws and thresholds are below 2^15, so the signed comparison is exact.
+    for (std::size_t i = 0; i < count; i += 8) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(draws + i));
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(threshold + i));
+        const __m128i below = _mm_packs_epi16(_mm_cmplt_epi16(d, t), _mm_setzero_si128());
+        bits |= static_cast<std::uint64_t>(_mm_movemask_epi8(below) & 0xFF) << i;
+    }
+#else
+    for (std::size_t i = 0; i < count; ++i)
+        bits |= static_cast<std::uint64_t>(draws[i] < threshold[i]) << i;
+#endif
+    return bits;
+}
+
+// The draws Random(1000) of the ghosted rotation, `perPixel` for each ink
+// pixel, made ahead a block at a time in a tight loop of their own. The
+// generator stays a local copy while drawing (kept in registers) and is
+// handed back on destruction as if exactly the draws taken had been made:
+// the same numbers in the same order, and the same state afterwards.
+class GhostDraws {
+  public:
+    GhostDraws(RandomGenerator& random, std::size_t perPixel)
+        : random_(random),
+          local_(random),
+          blockStart_(random),
+          perPixel_(perPixel),
+          block_(perPixel * std::max<std::size_t>(1, kBlockDraws / perPixel)) {}
+    GhostDraws(const GhostDraws&) = delete;
+    GhostDraws& operator=(const GhostDraws&) = delete;
+    ~GhostDraws() {
+        // The draws of the block not taken are made again from the block's
+        // start, up to the ones taken.
+        RandomGenerator handed = blockStart_;
+        for (std::size_t i = 0; i < taken_; ++i)
+            handed.Random(1000);
+        random_ = handed;
+    }
+
+    // The next pixel's draws, one per step.
+    const std::uint16_t* next() {
+        if (taken_ == made_) refill();
+        const std::uint16_t* draws = buffer_.data() + taken_;
+        taken_ += perPixel_;
+        return draws;
+    }
+
+  private:
+    static constexpr std::size_t kBlockDraws = 1 << 14;
+
+    void refill() {
+        blockStart_ = local_;
+        buffer_.resize(block_ + kStepsPerWord);
+        RandomGenerator g = local_;
+        for (std::size_t i = 0; i < block_; ++i)
+            buffer_[i] = static_cast<std::uint16_t>(g.Random(1000));
+        local_ = g;
+        made_ = block_;
+        taken_ = 0;
+    }
+
+    RandomGenerator& random_;
+    RandomGenerator local_, blockStart_;
+    std::size_t perPixel_, block_;
+    // Room after the last pixel's draws for a whole word of steps.
+    std::vector<std::uint16_t> buffer_;
+    std::size_t made_ = 0, taken_ = 0;
+};
 
 }  // namespace
 
@@ -158,52 +241,58 @@ void rotateGhosted(Bitmap& raster, int angle, RandomGenerator& random, ProgressR
     }
 
     // The same numbers as the reference, arranged for the inner loop: per
-    // step i the cosine and sine of k = sign * i, the row products of every
-    // row (the steps of one row side by side), and the threshold as a whole
-    // number (for a whole r, r < t is r < ceil(t)).
-    const std::size_t stride = steps + 1;
-    std::vector<double> cosK(stride), sinK(stride);
-    std::vector<int> threshold(stride);
+    // step i (counted from 0 here, the angle k = sign * (i + 1)) the cosine
+    // and sine, the row products of every row (the steps of one row side by
+    // side), and the threshold as a whole number (for a whole r, r < t is
+    // r < ceil(t)).
+    std::vector<double> cosK(steps), sinK(steps);
+    // Padded with thresholds of 0 (never drawn below) to whole words of steps.
+    std::vector<std::uint16_t> threshold(steps + kStepsPerWord);
     struct RowTerm {
         double sinTerm, cosTerm;
     };
-    std::vector<RowTerm> rowTerms(stride * static_cast<std::size_t>(h));
-    for (std::size_t i = 1; i <= steps; ++i) {
-        const int k = sign * static_cast<int>(i);
+    std::vector<RowTerm> rowTerms(steps * static_cast<std::size_t>(h));
+    for (std::size_t i = 0; i < steps; ++i) {
+        const int k = sign * static_cast<int>(i + 1);
         cosK[i] = std::cos(degreesToRadians(k));
         sinK[i] = std::sin(degreesToRadians(k));
         const double q = static_cast<double>(k) / angle;
-        threshold[i] = static_cast<int>(std::ceil(1000.0 * (q * q * q * q)));
+        threshold[i] = static_cast<std::uint16_t>(std::ceil(1000.0 * (q * q * q * q)));
         for (int y = 0; y < h; ++y)
-            rowTerms[y * stride + i] = {(y - cy) * sinK[i], (y - cy) * cosK[i]};
+            rowTerms[y * steps + i] = {(y - cy) * sinK[i], (y - cy) * cosK[i]};
     }
-    std::vector<double> colCos(stride), colSin(stride);
+    std::vector<double> colCos(steps), colSin(steps);
 
     const Bitmap source = raster;
     raster.fill(kWhite);
-    // The generator works on a local copy (kept in registers) and hands its
-    // state back however the walk ends: the same numbers in the same order.
-    RandomGenerator local = random;
-    struct HandBack {
-        RandomGenerator& to;
-        const RandomGenerator& from;
-        ~HandBack() { to = from; }
-    } handBack{random, local};
+    // Each ink pixel takes one draw per step, in order. The draws are made
+    // ahead, a block at a time, and the generator is handed back as if only
+    // the draws used had been made, however the walk ends.
+    GhostDraws draws(random, steps);
+    std::vector<std::uint64_t> accepted((steps + kStepsPerWord - 1) / kStepsPerWord);
     int column = -1;
     forEachInkPixel(source, progress, [&](int x, int y, Color p, bool right) {
         if (x != column) {
             column = x;
-            for (std::size_t i = 1; i <= steps; ++i) {
+            for (std::size_t i = 0; i < steps; ++i) {
                 colCos[i] = (x - cx) * cosK[i];
                 colSin[i] = (x - cx) * sinK[i];
             }
         }
-        const RowTerm* terms = rowTerms.data() + y * stride;
-        for (std::size_t i = 1; i <= steps; ++i) {
-            if (local.Random(1000) >= threshold[i]) continue;
-            const long long xr = roundEvenSmall(colCos[i] - terms[i].sinTerm) + cx;
-            const long long yr = roundEvenSmall(terms[i].cosTerm + colSin[i]) + cy;
-            place(raster, xr, yr, p, right);
+        // Which steps place the pixel, as bits, without a branch per step.
+        const std::uint16_t* r = draws.next();
+        for (std::size_t word = 0, first = 0; first < steps; ++word, first += kStepsPerWord)
+            accepted[word] = acceptedSteps(r + first, threshold.data() + first,
+                                           std::min(kStepsPerWord, steps - first));
+        const RowTerm* terms = rowTerms.data() + y * steps;
+        for (std::size_t word = 0; word < accepted.size(); ++word) {
+            for (std::uint64_t bits = accepted[word]; bits != 0; bits &= bits - 1) {
+                const std::size_t i =
+                    word * kStepsPerWord + static_cast<std::size_t>(std::countr_zero(bits));
+                const long long xr = roundEvenSmall(colCos[i] - terms[i].sinTerm) + cx;
+                const long long yr = roundEvenSmall(terms[i].cosTerm + colSin[i]) + cy;
+                place(raster, xr, yr, p, right);
+            }
         }
     });
 }

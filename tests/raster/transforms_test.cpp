@@ -124,6 +124,37 @@ TEST(Rotation, GhostedGivesTheReferencesPixels) {
     EXPECT_EQ(allInk, allInkReference);
 }
 
+// A ghosted rotation cancelled part way (through its progress) leaves the
+// generator where the reference leaves it: the draws made ahead and not used
+// are not lost from the sequence. Cancelled early, in the middle and near the
+// end, over several blocks of draws.
+TEST(Rotation, CancelledGhostedRotationDrawsWhatTheReferenceDraws) {
+    const Bitmap original = seal(257);
+    for (const int cancelAfter : {2, 40, 90}) {
+        for (const int angle : {30, -75, 200}) {
+            const auto run = [&](auto rotate) {
+                Bitmap b = original;
+                RandomGenerator random(11);
+                ProgressReporter progress;
+                progress.setEnabled(true);
+                int reports = 0;
+                progress.setCancelCheck([&] { return ++reports >= cancelAfter; });
+                EXPECT_THROW(rotate(b, angle, random, &progress), WorkCancelled);
+                return std::pair{b, random.next()};
+            };
+            const auto fast = run([](Bitmap& b, int a, RandomGenerator& r, ProgressReporter* p) {
+                rotateGhosted(b, a, r, p);
+            });
+            const auto reference =
+                run([](Bitmap& b, int a, RandomGenerator& r, ProgressReporter* p) {
+                    rotateGhostedReference(b, a, r, p);
+                });
+            EXPECT_EQ(fast.first, reference.first) << angle << " after " << cancelAfter;
+            EXPECT_EQ(fast.second, reference.second) << angle << " after " << cancelAfter;
+        }
+    }
+}
+
 TEST(Rotation, GhostedByOneDegreeEqualsPlain) {
     const Bitmap original = seal(301);
     for (int angle : {1, -1}) {
