@@ -162,6 +162,21 @@ inline TextPlacement placementOf(const Layout& l, const LogFont& f, double x, do
     return p;
 }
 
+// Loads glyph `index` of `face` as draw() and outline() place it: hinted at
+// the em, widened and slanted where the face lacks the style, stretched and
+// turned. Null when the face cannot take the size, the glyph does not load,
+// or it is no outline.
+inline FT_Outline* placedOutline(FontFace& face, FT_UInt index, const LogFont& f, const Layout& l,
+                                 const TextPlacement& p) {
+    if (!face.activateSize(l.em26) || FT_Load_Glyph(face.ft(), index, kGlyphLoadFlags) != 0)
+        return nullptr;
+    FT_GlyphSlot slot = face.ft()->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return nullptr;
+    if (f.bold && !face.bold()) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
+    FT_Outline_Transform(&slot->outline, f.italic && !face.italic() ? &p.slanted : &p.upright);
+    return &slot->outline;
+}
+
 // The underline and strike-out bars of a text `pen` pixels long.
 template <class Bar>
 inline void forEachBar(const LogFont& f, const FaceMetrics& m, const Layout& l,
@@ -226,14 +241,23 @@ inline int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to
     return 0;
 }
 
-// The corners of a bar as a path contour, turned the way of the glyphs'
-// outer contours, so that nonzero filling adds the bar to the glyphs it
-// crosses.
-inline std::array<Vec2, 4> barCorners(const FrameRect& r) {
+// A placed glyph's outline added to `path`, its origin at (ox, oy).
+inline void addGlyph(Path& path, FT_Outline& outline, double ox, double oy) {
+    static const FT_Outline_Funcs funcs{moveTo, lineTo, conicTo, cubicTo, 0, 0};
+    OutlineTarget t{&path, ox, oy};
+    FT_Outline_Decompose(&outline, &funcs, &t);
+    path.close();
+}
+
+// A bar added to `path` as a contour turned the way of the glyphs' outer
+// contours, so that nonzero filling adds the bar to the glyphs it crosses.
+inline void addBar(Path& path, const FrameRect& r) {
     auto at = [&](double a, double b) {
         return Vec2{r.originX + a * r.ux + b * r.vx, r.originY + a * r.uy + b * r.vy};
     };
-    return {at(r.x0, r.y0), at(r.x1, r.y0), at(r.x1, r.y1), at(r.x0, r.y1)};
+    const std::array<Vec2, 4> corners{at(r.x0, r.y0), at(r.x1, r.y0), at(r.x1, r.y1),
+                                      at(r.x0, r.y1)};
+    path.addPolygon(std::span<const Vec2>(corners));
 }
 
 }  // namespace engine_detail

@@ -39,6 +39,47 @@ char32_t mapCharacter(const ResolvedFont& font, int charset, char32_t ch) {
     return ch;
 }
 
+// Walks the text as draw() and outline() set it: each character's glyph
+// from the face that has it, its origin `pen` whole pixels along the
+// baseline, the pen then moved by the glyph's advance as measure() takes it
+// (hinted, widened for a synthesised bold, stretched, rounded to whole
+// pixels). Calls placed(outline, x, y) for every glyph that loads as an
+// outline, its origin in the target's pixel plane; with a `target`, a glyph
+// none of whose ink can reach it is not loaded. A face that cannot take the
+// size draws nothing and does not advance. Returns the pen's travel.
+template <class Placed>
+long long forEachPlacedGlyph(FontResolver& resolver, ResolvedFont& font, const LogFont& f,
+                             const Layout& l, const TextPlacement& p, std::u32string_view text,
+                             const Bitmap* target, Placed&& placed) {
+    long long pen = 0;
+    for (char32_t ch : text) {
+        const GlyphRef g = resolver.glyph(font, mapCharacter(font, f.charset, ch));
+        FontFace& face = *g.face;
+        if (!face.activateSize(l.em26)) continue;
+        const double ox = p.baseX + pen * p.c, oy = p.baseY - pen * p.s;
+        pen += wholePixels(advance26(g, l, f.bold && !face.bold()), l.scaleX);
+        if (target != nullptr && outOfReach(*target, ox, oy, glyphReach(face, l))) continue;
+        if (FT_Outline* outline = placedOutline(face, g.index, f, l, p)) placed(*outline, ox, oy);
+    }
+    return pen;
+}
+
+// The text's glyphs through placed(outline, x, y) (forEachPlacedGlyph) and
+// its underline and strike-out through bar(rect), the reference point at
+// (x, y); nothing for a font without a face or too large to draw.
+template <class Placed, class Bar>
+void placeText(FontResolver& resolver, const LogFont& f, int x, int y, std::u32string_view text,
+               const Bitmap* target, Placed&& placed, Bar&& bar) {
+    if (text.empty()) return;
+    ResolvedFont& font = resolveFor(resolver, f);
+    if (font.primary == nullptr) return;
+    const Layout l = layoutOf(font.primary->metrics(), f);
+    if (!l.drawable) return;
+    const TextPlacement p = placementOf(l, f, x, y);
+    const long long pen = forEachPlacedGlyph(resolver, font, f, l, p, text, target, placed);
+    forEachBar(f, font.primary->metrics(), l, p, pen, bar);
+}
+
 }  // namespace
 
 int pointsToHeight(double points) {
@@ -90,44 +131,14 @@ TextExtent FontEngine::measure(const LogFont& f, std::u32string_view text) {
 
 void FontEngine::draw(Bitmap& target, const LogFont& f, int x, int y, std::u32string_view text,
                       Color color) {
-    if (target.empty() || text.empty()) return;
-    ResolvedFont& font = resolveFor(impl_->resolver, f);
-    if (font.primary == nullptr) return;
-    const Layout l = layoutOf(font.primary->metrics(), f);
-    if (!l.drawable) return;
-    const TextPlacement p = placementOf(l, f, x, y);
-
+    if (target.empty()) return;
     const Color stored = target.store(color);
-    long long pen = 0;
-    for (char32_t ch : text) {
-        const GlyphRef g = impl_->resolver.glyph(font, mapCharacter(font, f.charset, ch));
-        FontFace& face = *g.face;
-        const bool synthBold = f.bold && !face.bold();
-        const bool synthItalic = f.italic && !face.italic();
-        double adv = 0;
-        const double ox = p.baseX + pen * p.c, oy = p.baseY - pen * p.s;
-        if (!face.activateSize(l.em26)) {
-            // nothing drawn, no advance
-        } else if (outOfReach(target, ox, oy, glyphReach(face, l)) &&
-                   (adv = static_cast<double>(face.hintedAdvance(g.index))) != 0) {
-            // None of its ink can reach the target: only its advance counts
-            // (the advance of a load that succeeds; a zero advance may be a
-            // failed load, so such a glyph takes the ordinary way).
-            if (synthBold) adv += static_cast<double>(l.bold26);
-        } else if (FT_Load_Glyph(face.ft(), g.index, kGlyphLoadFlags) == 0) {
-            FT_GlyphSlot slot = face.ft()->glyph;
-            adv = static_cast<double>(slot->metrics.horiAdvance);
-            if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-                if (synthBold) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
-                FT_Outline_Transform(&slot->outline, synthItalic ? &p.slanted : &p.upright);
-                impl_->raster.fillOutline(slot->outline, ox, oy, target, stored);
-            }
-            if (synthBold) adv += static_cast<double>(l.bold26);
-        }
-        pen += wholePixels(adv, l.scaleX);
-    }
-    forEachBar(f, font.primary->metrics(), l, p, pen,
-               [&](const FrameRect& bar) { fillFrameRect(target, bar, stored); });
+    placeText(
+        impl_->resolver, f, x, y, text, &target,
+        [&](FT_Outline& o, double ox, double oy) {
+            impl_->raster.fillOutline(o, ox, oy, target, stored);
+        },
+        [&](const FrameRect& bar) { fillFrameRect(target, bar, stored); });
 }
 
 double FontEngine::inkReach(const LogFont& f, std::u32string_view text) {
@@ -152,41 +163,10 @@ double FontEngine::inkReach(const LogFont& f, std::u32string_view text) {
 
 Path FontEngine::outline(const LogFont& f, int x, int y, std::u32string_view text) {
     Path path;
-    if (text.empty()) return path;
-    ResolvedFont& font = resolveFor(impl_->resolver, f);
-    if (font.primary == nullptr) return path;
-    const Layout l = layoutOf(font.primary->metrics(), f);
-    if (!l.drawable) return path;
-    const TextPlacement p = placementOf(l, f, x, y);
-
-    static const FT_Outline_Funcs funcs{moveTo, lineTo, conicTo, cubicTo, 0, 0};
-    long long pen = 0;
-    for (char32_t ch : text) {
-        const GlyphRef g = impl_->resolver.glyph(font, mapCharacter(font, f.charset, ch));
-        FontFace& face = *g.face;
-        const bool synthBold = f.bold && !face.bold();
-        const bool synthItalic = f.italic && !face.italic();
-        double adv = 0;
-        if (face.activateSize(l.em26)) {
-            // The glyph draw() scan-converts: the same load, advance and
-            // outline.
-            adv = static_cast<double>(face.hintedAdvance(g.index));
-            if (FT_Load_Glyph(face.ft(), g.index, kGlyphLoadFlags) == 0) {
-                FT_GlyphSlot slot = face.ft()->glyph;
-                if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-                    if (synthBold) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
-                    FT_Outline_Transform(&slot->outline, synthItalic ? &p.slanted : &p.upright);
-                    OutlineTarget t{&path, p.baseX + pen * p.c, p.baseY - pen * p.s};
-                    FT_Outline_Decompose(&slot->outline, &funcs, &t);
-                    path.close();
-                }
-            }
-            if (synthBold) adv += static_cast<double>(l.bold26);
-        }
-        pen += wholePixels(adv, l.scaleX);
-    }
-    forEachBar(f, font.primary->metrics(), l, p, pen,
-               [&](const FrameRect& r) { path.addPolygon(std::span<const Vec2>(barCorners(r))); });
+    placeText(
+        impl_->resolver, f, x, y, text, nullptr,
+        [&](FT_Outline& o, double ox, double oy) { addGlyph(path, o, ox, oy); },
+        [&](const FrameRect& bar) { addBar(path, bar); });
     return path;
 }
 

@@ -32,32 +32,43 @@ long long forEachClusterGlyph(const FontFace& face, const GlyphCluster& c, const
     return wholePixels(pen * k * 64 + static_cast<double>(widened * l.bold26), l.scaleX);
 }
 
-// Loads every glyph of the cluster as draw() and outline() place it (hinted
-// at the em, emboldened and slanted where the face lacks the style, turned)
-// and calls placed(outline, x, y) with its origin in the target's pixel
-// plane; returns the cluster's width as forEachClusterGlyph does. With a
-// `target`, glyphs whose ink cannot reach it are not loaded.
+// Loads every glyph of the cluster as draw() and outline() place it
+// (placedOutline) and calls placed(outline, x, y) with its origin in the
+// target's pixel plane; returns the cluster's width as forEachClusterGlyph
+// does. With a `target`, glyphs whose ink cannot reach it are not loaded.
 template <class Placed>
 long long forEachPlacedGlyph(FontFace& face, const GlyphCluster& c, const LogFont& f,
                              const Layout& l, const TextPlacement& p, const Bitmap* target,
                              Placed&& placed) {
-    const bool synthBold = f.bold && !face.bold();
-    const bool synthItalic = f.italic && !face.italic();
     const double reach = target != nullptr ? glyphReach(face, l) : HUGE_VAL;
-    return forEachClusterGlyph(
-        face, c, l, synthBold, [&](const ShapedGlyph& g, double along, double up) {
-            const double ox = p.baseX + along * p.c - up * p.s;
-            const double oy = p.baseY - along * p.s - up * p.c;
-            if (target != nullptr && outOfReach(*target, ox, oy, reach)) return;
-            if (!face.activateSize(l.em26) ||
-                FT_Load_Glyph(face.ft(), g.index, kGlyphLoadFlags) != 0)
-                return;
-            FT_GlyphSlot slot = face.ft()->glyph;
-            if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
-            if (synthBold) FT_Outline_EmboldenXY(&slot->outline, l.bold26, 0);
-            FT_Outline_Transform(&slot->outline, synthItalic ? &p.slanted : &p.upright);
-            placed(slot->outline, ox, oy);
-        });
+    return forEachClusterGlyph(face, c, l, f.bold && !face.bold(),
+                               [&](const ShapedGlyph& g, double along, double up) {
+                                   const double ox = p.baseX + along * p.c - up * p.s;
+                                   const double oy = p.baseY - along * p.s - up * p.c;
+                                   if (target != nullptr && outOfReach(*target, ox, oy, reach))
+                                       return;
+                                   if (FT_Outline* outline = placedOutline(face, g.index, f, l, p))
+                                       placed(*outline, ox, oy);
+                               });
+}
+
+// The cluster's glyphs through placed(outline, x, y) (forEachPlacedGlyph)
+// and its underline and strike-out through bar(rect), the reference point at
+// (x, y); nothing for a font without a face or too large to draw, or a
+// cluster whose face does not open.
+template <class Placed, class Bar>
+void placeCluster(FontResolver& resolver, FaceCache& faces, const LogFont& f, double x, double y,
+                  const GlyphCluster& cluster, const Bitmap* target, Placed&& placed, Bar&& bar) {
+    if (cluster.glyphs.empty()) return;
+    ResolvedFont& font = resolveFor(resolver, f);
+    if (font.primary == nullptr) return;
+    const Layout l = layoutOf(font.primary->metrics(), f);
+    if (!l.drawable) return;
+    FontFace* face = faces.open(cluster.faceFile, cluster.faceIndex);
+    if (face == nullptr) return;
+    const TextPlacement p = placementOf(l, f, x, y);
+    const long long width = forEachPlacedGlyph(*face, cluster, f, l, p, target, placed);
+    forEachBar(f, font.primary->metrics(), l, p, width, bar);
 }
 
 }  // namespace
@@ -106,42 +117,22 @@ double FontEngine::inkReach(const LogFont& f, const GlyphCluster& cluster) {
 
 void FontEngine::draw(Bitmap& target, const LogFont& f, double x, double y,
                       const GlyphCluster& cluster, Color color) {
-    if (target.empty() || cluster.glyphs.empty()) return;
-    ResolvedFont& font = resolveFor(impl_->resolver, f);
-    if (font.primary == nullptr) return;
-    const Layout l = layoutOf(font.primary->metrics(), f);
-    if (!l.drawable) return;
-    FontFace* face = impl_->faces.open(cluster.faceFile, cluster.faceIndex);
-    if (face == nullptr) return;
-    const TextPlacement p = placementOf(l, f, x, y);
+    if (target.empty()) return;
     const Color stored = target.store(color);
-    const long long width = forEachPlacedGlyph(
-        *face, cluster, f, l, p, &target, [&](FT_Outline& o, double ox, double oy) {
+    placeCluster(
+        impl_->resolver, impl_->faces, f, x, y, cluster, &target,
+        [&](FT_Outline& o, double ox, double oy) {
             impl_->raster.fillOutline(o, ox, oy, target, stored);
-        });
-    forEachBar(f, font.primary->metrics(), l, p, width,
-               [&](const FrameRect& bar) { fillFrameRect(target, bar, stored); });
+        },
+        [&](const FrameRect& bar) { fillFrameRect(target, bar, stored); });
 }
 
 Path FontEngine::outline(const LogFont& f, double x, double y, const GlyphCluster& cluster) {
     Path path;
-    if (cluster.glyphs.empty()) return path;
-    ResolvedFont& font = resolveFor(impl_->resolver, f);
-    if (font.primary == nullptr) return path;
-    const Layout l = layoutOf(font.primary->metrics(), f);
-    if (!l.drawable) return path;
-    FontFace* face = impl_->faces.open(cluster.faceFile, cluster.faceIndex);
-    if (face == nullptr) return path;
-    const TextPlacement p = placementOf(l, f, x, y);
-    static const FT_Outline_Funcs funcs{moveTo, lineTo, conicTo, cubicTo, 0, 0};
-    const long long width = forEachPlacedGlyph(*face, cluster, f, l, p, nullptr,
-                                               [&](FT_Outline& o, double ox, double oy) {
-                                                   OutlineTarget t{&path, ox, oy};
-                                                   FT_Outline_Decompose(&o, &funcs, &t);
-                                                   path.close();
-                                               });
-    forEachBar(f, font.primary->metrics(), l, p, width,
-               [&](const FrameRect& r) { path.addPolygon(std::span<const Vec2>(barCorners(r))); });
+    placeCluster(
+        impl_->resolver, impl_->faces, f, x, y, cluster, nullptr,
+        [&](FT_Outline& o, double ox, double oy) { addGlyph(path, o, ox, oy); },
+        [&](const FrameRect& bar) { addBar(path, bar); });
     return path;
 }
 
