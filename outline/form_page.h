@@ -24,6 +24,8 @@
 // outline_schematic.cpp (clearform, showform), frame_settings.cpp.
 #pragma once
 
+#include <utility>
+
 #include "controls/check_box.h"
 #include "controls/entry_box.h"
 #include "controls/image.h"
@@ -139,6 +141,9 @@ class FormPage {
     void clearform();
     // The outline on the schematic, then the centre cross.
     void showform();
+    // clearform and showform as one redraw. Each of the three tells the
+    // schematic's views only when a pixel changed.
+    void redrawform();
     // Labels and visibility of the editor's boxes for the current kind.
     void checkinst();
 
@@ -194,7 +199,40 @@ class FormPage {
     // A line thickness typed into a frame box, negative → 0.
     static double thicknessOf(const EntryBox& box);
 
+    // The ring-line sample showramka shows.
+    void paintFrameSample(Bitmap& sample) const;
+    // What clearform and showform draw, without telling the views.
+    void paintBlank();
+    void paintOutline();
+    // A handler changed the outline: the schematic is redrawn, and the
+    // preview asked for when the outline is fixed; while boxWrites() runs,
+    // only noted for it.
+    void outlineChanged();
+    // Runs write(), which writes boxes whose handlers change the outline,
+    // holding their redraws back; returns whether any asked for one, so that
+    // the caller redraws once.
+    template <class Write>
+    bool boxWrites(Write&& write);
+
     PageContext& ctx_;
+    int boxWrites_ = 0;         // depth of boxWrites()
+    bool redrawAsked_ = false;  // a held handler changed the outline
 };
+
+template <class Write>
+bool FormPage::boxWrites(Write&& write) {
+    const bool outer = boxWrites_ == 0;
+    ++boxWrites_;
+    try {
+        write();
+    } catch (...) {
+        // What changed before the failure is drawn.
+        --boxWrites_;
+        if (outer && std::exchange(redrawAsked_, false)) outlineChanged();
+        throw;
+    }
+    --boxWrites_;
+    return outer ? std::exchange(redrawAsked_, false) : redrawAsked_;
+}
 
 }  // namespace velund

@@ -7,6 +7,7 @@
 
 #include "model/stepping.h"
 #include "outline/form_page.h"
+#include "outline/repaint.h"
 #include "platform/pixels/canvas.h"
 #include "platform/pixels/picture_file.h"
 #include "platform/pixels/uncolor.h"
@@ -123,8 +124,12 @@ void FormPage::SpeedButton2Click() {
 }
 
 void FormPage::showramka() {
+    repaint(Image2, [this](Bitmap& sample) { paintFrameSample(sample); });
+    ctx_.showr();
+}
+
+void FormPage::paintFrameSample(Bitmap& sample) const {
     const TSealDesign& d = ctx_.design;
-    Bitmap& sample = Image2.bitmap();
     Canvas canvas(sample);
     canvas.setBrushColor(kWhite);
     canvas.fillRect(0, 0, sample.width(), sample.height());
@@ -142,8 +147,6 @@ void FormPage::showramka() {
         const Point line2[] = {{0, y2}, {w, y2}, {w, h}, {0, h}};
         canvas.polygon(line2);
     }
-    Image2.invalidate();
-    ctx_.showr();
 }
 
 }  // namespace velund

@@ -37,7 +37,9 @@ void setEnabled(std::initializer_list<Control*> controls, bool on) {
 void FormPage::SpeedButton4Click() {
     TSealDesign& d = ctx_.design;
     d.outlineKind = TOutlineKind::Polyline;
-    checkinst();
+    // The boxes cleared to 0 change the old outline; the blank schematic
+    // below replaces it anyway.
+    boxWrites([this] { checkinst(); });
     d.segmentCount = 0;
     d.outlineSet = false;
     d.polylineOpenSegment = false;
@@ -89,59 +91,42 @@ void FormPage::showCornerBoxes(bool visible) {
 void FormPage::checkinst() {
     TSealDesign& d = ctx_.design;
     d.polylineDrawing = false;
-    showCornerBoxes(true);
+    const TOutlineKind kind = d.outlineKind;
+    const bool polyline = kind == TOutlineKind::Polyline;
+    const bool polygon = kind == TOutlineKind::Polygon;
+    const bool oneRadius = polygon || kind == TOutlineKind::Circle;
+    // Every label and box takes its state for the kind at once: reading a
+    // design back shows nothing and hides nothing on the way.
+    showCornerBoxes(kind != TOutlineKind::Ellipse && kind != TOutlineKind::Circle);
+    Label10.setCaption(polyline ? "X1" : oneRadius ? "Радиус" : "Радиус X");
+    Label11.setCaption(polyline ? "Y1" : "Радиус Y");
+    setVisible({&Label11, &Edit7, &UpDown7}, !oneRadius);
+    setVisible({&Label12, &Label13, &Edit8, &Edit9, &UpDown8, &UpDown9}, polyline);
+    setVisible({&label3, &spinedit2}, polyline || polygon);
+    // The polyline's coordinates are typed at once; the radii of the other
+    // kinds once the shape is placed, and a design read from a file comes
+    // placed.
+    setEnabled({&Edit6, &Edit7, &UpDown6, &UpDown7}, polyline || d.parametersLoaded);
 
-    Label10.setCaption("Радиус X");
-    Label11.setCaption("Радиус Y");
-    Label11.setVisible(true);
-    setVisible({&Label12, &Label13, &label3, &spinedit2}, false);
-    Edit7.setVisible(true);
-    UpDown7.setVisible(true);
-    setEnabled({&Edit6, &Edit7, &UpDown6, &UpDown7}, false);
-    setVisible({&Edit8, &Edit9, &UpDown8, &UpDown9}, false);
-
-    auto oneRadius = [this] {
-        Label10.setCaption("Радиус");
-        Label11.setVisible(false);
-        Edit7.setVisible(false);
-        UpDown7.setVisible(false);
-    };
-    switch (d.outlineKind) {
-        case TOutlineKind::Polyline:
-            setVisible({&Label12, &Label13, &label3, &spinedit2}, true);
-            if (!d.parametersLoaded) {
-                for (EntryBox* box : {&Edit6, &Edit7, &Edit8, &Edit9})
-                    box->setText("0");
-                label3.setCaption("Номер линии");
-                // The minimum goes first: within a range of 3..100 the
-                // spinner could not show 0.
-                spinedit2.setMin(0);
-                spinedit2.setValue(0);
-            }
+    if (polyline) {
+        if (!d.parametersLoaded) {
+            for (EntryBox* box : {&Edit6, &Edit7, &Edit8, &Edit9})
+                box->setText("0");
+            label3.setCaption("Номер линии");
+            // The minimum goes first: within a range of 3..100 the spinner
+            // could not show 0.
             spinedit2.setMin(0);
-            Label10.setCaption("X1");
-            Label11.setCaption("Y1");
-            setEnabled({&Edit6, &Edit7, &UpDown6, &UpDown7}, true);
-            setVisible({&Edit8, &Edit9, &UpDown8, &UpDown9}, true);
-            break;
-        case TOutlineKind::Polygon:
-            oneRadius();
-            label3.setCaption("Кол-во углов");
-            label3.setVisible(true);
-            spinedit2.setVisible(true);
-            spinedit2.setMin(kMinPolygonCorners);
-            spinedit2.setValue(kMinPolygonCorners);
-            break;
-        case TOutlineKind::Ellipse:
-            showCornerBoxes(false);
-            break;
-        case TOutlineKind::Circle:
-            oneRadius();
-            showCornerBoxes(false);
-            break;
-        case TOutlineKind::Rectangle:
-        case TOutlineKind::None:
-            break;
+            spinedit2.setValue(0);
+        } else {
+            // A polyline read from a file: the segment spinner's range as
+            // its clicks left it.
+            const int n = d.segmentCount;
+            spinedit2.setRange(n > 0 ? 1 : 0, n);
+        }
+    } else if (polygon) {
+        label3.setCaption("Кол-во углов");
+        spinedit2.setMin(kMinPolygonCorners);
+        spinedit2.setValue(kMinPolygonCorners);
     }
 }
 
@@ -182,12 +167,15 @@ void FormPage::radiusOrStartChanged(Axis axis) {
     d.editorRadiusXPx = mmtop(d, kSchematicSide, d.radiusXMm);
     d.editorRadiusYPx = mmtop(d, kSchematicSide, d.radiusYMm);
     d.editorRadiusPx = mmtop(d, kSchematicSide, d.radiusMm);
+    // The partner box's handler keeps its own radius in step; the redraw
+    // is this handler's.
+    auto showInPartner = [&] { boxWrites([&] { partner.setText(box.text()); }); };
     switch (d.outlineKind) {
         case TOutlineKind::Circle:
-            partner.setText(box.text());
+            showInPartner();
             break;
         case TOutlineKind::Polygon:
-            partner.setText(box.text());
+            showInPartner();
             buildRegularPolygon(d, d.cornerCount, d.radiusMm, 0);
             break;
         case TOutlineKind::Rectangle:
@@ -208,9 +196,7 @@ void FormPage::radiusOrStartChanged(Axis axis) {
         case TOutlineKind::None:
             break;
     }
-    clearform();
-    showform();
-    if (d.outlineSet) ctx_.showr();
+    outlineChanged();
 }
 
 void FormPage::Edit8Change() {
@@ -235,22 +221,31 @@ void FormPage::endChanged(Axis axis) {
         if (joined(after.x1, after.y1, segment.x2, segment.y2)) (x ? after.x1 : after.y1) = v;
     }
     (x ? segment.x2 : segment.y2) = v;
-    clearform();
-    showform();
-    if (d.outlineSet) ctx_.showr();
+    outlineChanged();
+}
+
+void FormPage::outlineChanged() {
+    if (boxWrites_ > 0) {
+        redrawAsked_ = true;
+        return;
+    }
+    redrawform();
+    if (ctx_.design.outlineSet) ctx_.showr();
 }
 
 void FormPage::spinedit2Change() {
     TSealDesign& d = ctx_.design;
     if (d.outlineKind == TOutlineKind::None) return;
     d.cornerCount = spinedit2.value();
-    if (d.outlineKind == TOutlineKind::Polyline) showSegment(selectedEntry());
+    if (d.outlineKind != TOutlineKind::Polyline) return;
+    // The boxes' handlers run with the values they show; any change is
+    // drawn once.
+    if (boxWrites([this] { showSegment(selectedEntry()); })) outlineChanged();
 }
 
 void FormPage::SpinEdit1Change() {
     ctx_.design.sizeMm = SpinEdit1.value();
-    clearform();
-    showform();
+    redrawform();
     ctx_.showr();
 }
 

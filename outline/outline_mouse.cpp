@@ -57,25 +57,26 @@ void FormPage::sformMouseMove(const MouseEvent& event) {
     const double r = std::hypot(static_cast<double>(d.editorRadiusXPx), d.editorRadiusYPx);
     d.editorRadiusPx = static_cast<int>(std::clamp<long long>(roundHalfEven(r), 2, kCenter));
 
-    if (!d.outlineSet) {
-        clearform();
-        showform();
-    }
+    if (!d.outlineSet) redrawform();
 }
 
 void FormPage::sformMouseUp(const MouseEvent& event) {
     TSealDesign& d = ctx_.design;
     if (d.outlineSet || d.outlineKind == TOutlineKind::None) return;
-    if (d.outlineKind == TOutlineKind::Polyline) {
-        // A full outline takes no further point; the click does nothing.
-        if (event.button != MouseButton::Right && d.segmentCount >= kMaxPolylineSegments) return;
-        polylineClick(event);
-    } else {
-        placeShape();
-    }
+    const bool polyline = d.outlineKind == TOutlineKind::Polyline;
+    // A full outline takes no further point; the click does nothing.
+    if (polyline && event.button != MouseButton::Right && d.segmentCount >= kMaxPolylineSegments)
+        return;
+    // The boxes that show the new shape or segment run their handlers; the
+    // schematic is drawn once, below.
+    boxWrites([&] {
+        if (polyline)
+            polylineClick(event);
+        else
+            placeShape();
+    });
     if (d.outlineSet) sform.setCursor(CursorShape::Arrow);
-    clearform();
-    showform();
+    redrawform();
     ctx_.showr();
 }
 

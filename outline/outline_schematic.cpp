@@ -8,6 +8,7 @@
 
 #include "outline/form_page.h"
 #include "outline/geometry.h"
+#include "outline/repaint.h"
 #include "outline/shapes.h"
 #include "platform/pixels/canvas.h"
 #include "platform/text/numbers.h"
@@ -39,13 +40,27 @@ void drawCentreCross(Canvas& canvas) {
 }  // namespace
 
 void FormPage::clearform() {
+    repaint(sform, [this](Bitmap&) { paintBlank(); });
+}
+
+void FormPage::showform() {
+    repaint(sform, [this](Bitmap&) { paintOutline(); });
+}
+
+void FormPage::redrawform() {
+    repaint(sform, [this](Bitmap&) {
+        paintBlank();
+        paintOutline();
+    });
+}
+
+void FormPage::paintBlank() {
     if (!ctx_.design.outlineSet) sform.setCursor(CursorShape::Cross);
     Bitmap& b = sform.bitmap();
     Canvas canvas(b);
     canvas.setBrushColor(kWhite);
     canvas.fillRect(0, 0, b.width(), b.height());
     drawCentreCross(canvas);
-    sform.invalidate();
 }
 
 void FormPage::drawSegments() {
@@ -66,7 +81,7 @@ void FormPage::drawSegments() {
     }
 }
 
-void FormPage::showform() {
+void FormPage::paintOutline() {
     TSealDesign& d = ctx_.design;
     if (d.outlineSet) {
         d.editorRadiusXPx = mmtop(d, kSchematicSide, d.radiusXMm);
@@ -123,7 +138,6 @@ void FormPage::showform() {
             break;
     }
     drawCentreCross(canvas);
-    sform.invalidate();
 }
 
 }  // namespace velund

@@ -194,7 +194,15 @@ void addEditor(Fields& f, const std::string& name) {
                  [name](const StagedValue& v, ParameterTarget& t) {
                      RichEdit* editor = control<RichEdit>(t, name);
                      if (!editor) return;
-                     editor->setDocument(*std::get<StagedDocument>(v));
+                     const RichTextDocument& document = *std::get<StagedDocument>(v);
+                     if (editor->document() == document) {
+                         // The content it shows: its views are told nothing,
+                         // its handler runs as for any load.
+                         editor->setSel(kCaretAfterLoad, 0);
+                         if (editor->onChange) editor->onChange();
+                         return;
+                     }
+                     editor->setDocument(document);
                      editor->setSel(kCaretAfterLoad, 0);
                  }});
 }

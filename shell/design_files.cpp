@@ -18,25 +18,16 @@ ParameterTarget MainWindow::parameterTarget() {
 }
 
 // After a file: the current row and picture in their controls, the frame
-// sample, the schematic and the outline controls, "Размер в мм".
+// sample, the schematic and the outline controls, "Размер в мм". checkinst
+// gives the outline boxes their final state at once: enabled, and for a
+// polyline the segment spinner's range as its clicks left it.
 void MainWindow::afterParametersRead() {
     rowParametersPage.changel();
     centerPage.showPicture();
     formPage.showramka();
-    formPage.clearform();
-    formPage.showform();
+    formPage.redrawform();
     formPage.checkinst();
     rowsPage.showFontSizeMm();
-    if (design.outlineKind == TOutlineKind::Polyline) {
-        // The segment spinner's range, as entering the polyline left it.
-        const int n = design.segmentCount;
-        formPage.spinedit2.setRange(n > 0 ? 1 : 0, n);
-    } else {
-        formPage.Edit6.setEnabled(true);
-        formPage.Edit7.setEnabled(true);
-        formPage.UpDown6.setEnabled(true);
-        formPage.UpDown7.setEnabled(true);
-    }
 }
 
 void MainWindow::showPreviewAsStored() {

@@ -439,6 +439,66 @@ TEST_F(FormPageFixture, StepArrowsStepTheirBoxes) {
     EXPECT_DOUBLE_EQ(d.lastStepValue, -0.15);
 }
 
+// One typed value or step is one redraw of the schematic and, once the
+// outline is fixed, one preview request, whatever boxes its handler writes on
+// the way (the circle's and the polygon's partner box).
+TEST_F(FormPageFixture, ATypedValueRedrawsTheSchematicOnce) {
+    struct Case {
+        const char* kind;
+        const char* box;  // typed, or stepped with its arrow when text is null
+        const char* text;
+        int previews;
+    };
+    const Case cases[] = {
+        {"SpeedButton7", "Edit6", "12", 1},      {"SpeedButton7", "Edit7", "-9,5", 1},
+        {"SpeedButton7", "UpDown6", nullptr, 1}, {"SpeedButton5", "Edit6", "8", 1},
+        {"SpeedButton5", "UpDown7", nullptr, 1}, {"SpeedButton6", "Edit7", "7", 1},
+        {"SpeedButton8", "Edit6", "11", 1},      {"SpeedButton4", "Edit8", "5", 0},
+        {"SpeedButton4", "Edit6", "-4", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.box);
+        FormPageDriver f;
+        // A small area, so that a step of 0.1 mm moves the outline by a
+        // pixel or more.
+        f.get<SpinEdit>("SpinEdit1").setValue(10);
+        f.press(c.kind);
+        // A polyline of two segments, the second selected; the other kinds
+        // are fixed by the first click.
+        for (const auto& [x, y] : {std::pair{100, 100}, {40, 110}, {30, 30}})
+            f.click(x, y);
+        f.click(0, 0, MouseButton::Right);
+        int redraws = 0;
+        const int id = f.sform().addObserver([&] { ++redraws; });
+        f.h.showrCalls = 0;
+        if (c.text != nullptr)
+            ASSERT_TRUE(f.type(c.box, c.text));
+        else
+            f.get<UpDown>(c.box).click(UpDownButton::Up);
+        EXPECT_EQ(redraws, 1);
+        EXPECT_EQ(f.h.showrCalls, c.previews);
+        f.sform().removeObserver(id);
+    }
+}
+
+// Selecting another polyline segment shows it in the four boxes; the
+// schematic, which does not change, is not redrawn on the way.
+TEST_F(FormPageFixture, SelectingASegmentLeavesTheSchematicAlone) {
+    press("SpeedButton4");
+    for (const auto& [x, y] : {std::pair{20, 20}, {60, 20}, {60, 90}, {100, 100}})
+        click(x, y);
+    click(0, 0, MouseButton::Right);
+    ASSERT_EQ(h.design.segmentCount, 3);
+    int redraws = 0;
+    const int id = sform().addObserver([&] { ++redraws; });
+    for (const char* segment : {"1", "2", "3"}) {
+        get<SpinEdit>("spinedit2").setText(segment);
+        EXPECT_EQ(redraws, 0) << segment;
+    }
+    EXPECT_EQ(box("Edit6").text(), formatDecimal(h.design.segments[3].x1));
+    sform().removeObserver(id);
+}
+
 TEST_F(FormPageFixture, TextThatIsNoNumberKeepsTheDesignAndShowsTheValueInUse) {
     press("SpeedButton4");
     click(20, 20);

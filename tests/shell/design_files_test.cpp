@@ -226,6 +226,84 @@ TEST_F(DesignFiles, EveryVariantRoundTripsToTheSameBytesAndPixels) {
     }
 }
 
+// What every control of a window tells its views while the log lives: how
+// often it notified, and how often its enabled state changed.
+class ControlLog {
+  public:
+    explicit ControlLog(const ControlRegistry& registry) {
+        for (Control* c : registry.all()) {
+            Seen& seen = seen_[c->name()];
+            seen.enabled = c->enabled();
+            observers_.emplace_back(c, c->addObserver([c, &seen] {
+                ++seen.notifications;
+                if (c->enabled() != seen.enabled) {
+                    seen.enabled = c->enabled();
+                    ++seen.enabledChanges;
+                }
+            }));
+        }
+    }
+    ~ControlLog() {
+        for (auto [control, id] : observers_)
+            control->removeObserver(id);
+    }
+    ControlLog(const ControlLog&) = delete;
+    ControlLog& operator=(const ControlLog&) = delete;
+
+    // "Edit7 x2, sform x1" for the controls that notified; "" for none.
+    std::string notified() const {
+        return listed([](const Seen& s) { return s.notifications; });
+    }
+    // The same for the controls whose enabled state changed.
+    std::string enabledChanged() const {
+        return listed([](const Seen& s) { return s.enabledChanges; });
+    }
+
+  private:
+    struct Seen {
+        int notifications = 0;
+        int enabledChanges = 0;
+        bool enabled = true;
+    };
+    template <class Count>
+    std::string listed(Count count) const {
+        std::string text;
+        for (const auto& [name, seen] : seen_) {
+            if (count(seen) == 0) continue;
+            if (!text.empty()) text += ", ";
+            text += name + " x" + std::to_string(count(seen));
+        }
+        return text;
+    }
+
+    std::map<std::string, Seen> seen_;
+    std::vector<std::pair<Control*, int>> observers_;
+};
+
+// Opening the design the window already shows again: every control keeps
+// its value, so none tells its views anything, and no box is disabled and
+// enabled again on the way.
+TEST_F(DesignFiles, ReadingBackTheSameDesignLeavesEveryControlQuiet) {
+    for (const Variant& v : kVariants) {
+        SCOPED_TRACE(v.name);
+        window = makeWindow('.');
+        window->FormCreate();
+        v.make(*this);
+        const auto path = files.file("same.q80");
+        saveParameterFile(path, window->parameterTarget());
+        ParameterTarget first = window->parameterTarget();
+        loadParameterFile(path, first);
+        const std::string before = bytesOf(*window);
+
+        const ControlLog log(window->registry);
+        ParameterTarget again = window->parameterTarget();
+        loadParameterFile(path, again);
+        EXPECT_EQ(log.notified(), "");
+        EXPECT_EQ(log.enabledChanged(), "");
+        EXPECT_TRUE(bytesOf(*window) == before) << firstDifference(before, bytesOf(*window));
+    }
+}
+
 }  // namespace
 }  // namespace velund
 
