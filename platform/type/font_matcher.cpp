@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <set>
+#include <utility>
 
 namespace velund {
 
@@ -20,7 +21,11 @@ bool fontconfigReady() {
 FaceCandidates& FaceCandidates::operator=(FaceCandidates&& other) noexcept {
     if (this != &other) {
         if (set_ != nullptr) FcFontSetDestroy(set_);
+        if (request_ != nullptr) FcPatternDestroy(request_);
+        request_ = other.request_;
         set_ = other.set_;
+        best_ = std::move(other.best_);
+        other.request_ = nullptr;
         other.set_ = nullptr;
     }
     return *this;
@@ -28,33 +33,71 @@ FaceCandidates& FaceCandidates::operator=(FaceCandidates&& other) noexcept {
 
 FaceCandidates::~FaceCandidates() {
     if (set_ != nullptr) FcFontSetDestroy(set_);
+    if (request_ != nullptr) FcPatternDestroy(request_);
+}
+
+FcFontSet* FaceCandidates::ranked() const {
+    if (set_ == nullptr && request_ != nullptr) {
+        FcResult result = FcResultNoMatch;
+        set_ = FcFontSort(nullptr, request_, FcTrue, nullptr, &result);
+        if (set_ == nullptr) FcPatternDestroy(std::exchange(request_, nullptr));
+    }
+    return set_;
+}
+
+namespace {
+
+std::optional<FaceCandidates::Face> faceOf(FcPattern* font) {
+    FcChar8* file = nullptr;
+    if (font == nullptr || FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
+        return std::nullopt;
+    int index = 0;
+    if (FcPatternGetInteger(font, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+    return FaceCandidates::Face{reinterpret_cast<const char*>(file), index};
+}
+
+}  // namespace
+
+std::optional<FaceCandidates::Face> FaceCandidates::best() const {
+    if (set_ != nullptr) return set_->nfont > 0 ? faceOf(set_->fonts[0]) : std::nullopt;
+    if (!best_) {
+        // Fontconfig's best match is the first face of its ranking: both
+        // score every face alike, and the ranking keeps equals in order.
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = request_ != nullptr ? FcFontMatch(nullptr, request_, &result) : nullptr;
+        best_ = faceOf(match);
+        if (match != nullptr) FcPatternDestroy(match);
+    }
+    return *best_;
 }
 
 int FaceCandidates::size() const {
-    return set_ != nullptr ? set_->nfont : 0;
+    const FcFontSet* set = ranked();
+    return set != nullptr ? set->nfont : 0;
 }
 
 std::string FaceCandidates::file(int i) const {
     FcChar8* file = nullptr;
-    if (FcPatternGetString(set_->fonts[i], FC_FILE, 0, &file) != FcResultMatch) return {};
+    if (FcPatternGetString(ranked()->fonts[i], FC_FILE, 0, &file) != FcResultMatch) return {};
     return reinterpret_cast<const char*>(file);
 }
 
 int FaceCandidates::index(int i) const {
     int index = 0;
-    if (FcPatternGetInteger(set_->fonts[i], FC_INDEX, 0, &index) != FcResultMatch) return 0;
+    if (FcPatternGetInteger(ranked()->fonts[i], FC_INDEX, 0, &index) != FcResultMatch) return 0;
     return index;
 }
 
 bool FaceCandidates::covers(int i, char32_t ch) const {
     FcCharSet* charset = nullptr;
-    if (FcPatternGetCharSet(set_->fonts[i], FC_CHARSET, 0, &charset) != FcResultMatch) return false;
+    if (FcPatternGetCharSet(ranked()->fonts[i], FC_CHARSET, 0, &charset) != FcResultMatch)
+        return false;
     return FcCharSetHasChar(charset, ch) == FcTrue;
 }
 
 bool FaceCandidates::hasFamily(int i, std::string_view name) const {
     FcChar8* family = nullptr;
-    for (int n = 0; FcPatternGetString(set_->fonts[i], FC_FAMILY, n, &family) == FcResultMatch;
+    for (int n = 0; FcPatternGetString(ranked()->fonts[i], FC_FAMILY, n, &family) == FcResultMatch;
          ++n) {
         if (equalsIgnoringCase(reinterpret_cast<const char*>(family), name)) return true;
     }
@@ -74,10 +117,7 @@ FaceCandidates findFaces(std::span<const std::string> families, bool bold, bool 
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcFontSet* set = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
-    FcPatternDestroy(pattern);
-    return FaceCandidates(set);
+    return FaceCandidates(pattern);
 }
 
 std::string substituteFamily(std::string_view family) {

@@ -6,26 +6,45 @@
 // best match lacks, in fontconfig's order of preference.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct _FcFontSet;
+struct _FcPattern;
 
 namespace velund {
 
 // Fontconfig's ranking of the installed scalable faces for one request. Owns
-// the fontconfig font set. Movable, not copyable.
+// the request and, once ranked, the fontconfig font set. Most requests only
+// need the best face, so the whole ranking (a sort of every installed face)
+// is made the first time a face past the best one, or a face's coverage or
+// names, is asked for. Movable, not copyable.
 class FaceCandidates {
   public:
     FaceCandidates() = default;
-    explicit FaceCandidates(_FcFontSet* set) : set_(set) {}
-    FaceCandidates(FaceCandidates&& other) noexcept : set_(other.set_) { other.set_ = nullptr; }
+    // Takes over `request`, a pattern already completed by the configuration.
+    explicit FaceCandidates(_FcPattern* request) : request_(request) {}
+    FaceCandidates(FaceCandidates&& other) noexcept
+        : request_(other.request_), set_(other.set_), best_(std::move(other.best_)) {
+        other.request_ = nullptr;
+        other.set_ = nullptr;
+    }
     FaceCandidates& operator=(FaceCandidates&& other) noexcept;
     FaceCandidates(const FaceCandidates&) = delete;
     FaceCandidates& operator=(const FaceCandidates&) = delete;
     ~FaceCandidates();
+
+    struct Face {
+        std::string file;
+        int index = 0;
+        bool operator==(const Face&) const = default;
+    };
+    // The first face of the ranking, found without ranking the others; none
+    // when nothing matches.
+    std::optional<Face> best() const;
 
     int size() const;
     std::string file(int i) const;
@@ -36,7 +55,11 @@ class FaceCandidates {
     bool hasFamily(int i, std::string_view name) const;
 
   private:
-    _FcFontSet* set_ = nullptr;
+    _FcFontSet* ranked() const;
+
+    mutable _FcPattern* request_ = nullptr;
+    mutable _FcFontSet* set_ = nullptr;
+    mutable std::optional<std::optional<Face>> best_;
 };
 
 // Ranks faces for families (most preferred first) in the requested style.

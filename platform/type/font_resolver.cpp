@@ -92,16 +92,22 @@ std::unique_ptr<ResolvedFont> FontResolver::build(std::string_view name, bool bo
 
     const std::string family(name);
     FaceCandidates found = findFaces({&family, 1}, bold, italic);
-    for (int i = 0; i < found.size(); ++i) {
-        FontFace* face = faces_.open(found.file(i), found.index(i));
-        if (face == nullptr) continue;
-        if (face->symbolOnly()) {
-            // A symbol face stands in for no other name.
-            if (!found.hasFamily(i, name)) continue;
-            font->faceSymbol = true;
+    // Mostly the best face serves, and the rest of the ranking waits until a
+    // character it lacks asks for it.
+    if (FontFace* best = openPlainBest(found)) {
+        font->primary = best;
+    } else {
+        for (int i = 0; i < found.size(); ++i) {
+            FontFace* face = faces_.open(found.file(i), found.index(i));
+            if (face == nullptr) continue;
+            if (face->symbolOnly()) {
+                // A symbol face stands in for no other name.
+                if (!found.hasFamily(i, name)) continue;
+                font->faceSymbol = true;
+            }
+            font->primary = face;
+            break;
         }
-        font->primary = face;
-        break;
     }
     if (font->faceSymbol || !symbolic) {
         font->candidates = std::move(found);
@@ -115,8 +121,8 @@ std::unique_ptr<ResolvedFont> FontResolver::build(std::string_view name, bool bo
     for (const char* f : symbolSubstituteFamilies())
         families.emplace_back(f);
     font->candidates = findFaces(families, bold, italic);
-    font->primary = nullptr;
-    for (int i = 0; i < font->candidates.size(); ++i) {
+    font->primary = openPlainBest(font->candidates);
+    for (int i = 0; font->primary == nullptr && i < font->candidates.size(); ++i) {
         FontFace* face = faces_.open(font->candidates.file(i), font->candidates.index(i));
         if (face != nullptr && !face->symbolOnly()) {
             font->primary = face;
@@ -124,6 +130,12 @@ std::unique_ptr<ResolvedFont> FontResolver::build(std::string_view name, bool bo
         }
     }
     return font;
+}
+
+FontFace* FontResolver::openPlainBest(const FaceCandidates& found) {
+    const std::optional<FaceCandidates::Face> best = found.best();
+    FontFace* face = best ? faces_.open(best->file, best->index) : nullptr;
+    return face != nullptr && !face->symbolOnly() ? face : nullptr;
 }
 
 GlyphRef FontResolver::glyph(ResolvedFont& font, char32_t ch) {

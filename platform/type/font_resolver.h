@@ -69,6 +69,8 @@ class FontResolver {
   private:
     std::unique_ptr<ResolvedFont> build(std::string_view name, bool bold, bool italic,
                                         bool symbolCharset);
+    // The best face of `found` opened, when it opens and is no symbol face.
+    FontFace* openPlainBest(const FaceCandidates& found);
     // Whether `name` is resolved in full (see above).
     bool resolvesInFull(std::string_view name);
     // Whether `name` (in lower case) is an installed family's name.

@@ -71,3 +71,36 @@ TEST(FontFamilies, InstalledNamesAreFoundAmongThousandsThatAreNot) {
 
 }  // namespace
 }  // namespace velund
+
+namespace velund {
+namespace {
+
+// The best face found without ranking the others is the first face of the
+// whole ranking, for every installed family, for aliases, names that are not
+// installed and the default family, in every style, and for a list of
+// families.
+TEST(FontFamilies, BestFaceIsTheFirstOfTheRanking) {
+    std::vector<std::vector<std::string>> requests{
+        {""}, {"Arial"}, {"Times New Roman"}, {"Courier New"}, {"Symbol"}, {"Wingdings"},
+        {"No Such Font Velund"}, {"serif"}, {"monospace"}, {"Arial", "Liberation Serif"}};
+    for (const std::string& family : installedFontFamilies())
+        requests.push_back({family});
+    for (const std::vector<std::string>& families : requests) {
+        for (const bool bold : {false, true}) {
+            for (const bool italic : {false, true}) {
+                const FaceCandidates ranked = findFaces(families, bold, italic);
+                ASSERT_GT(ranked.size(), 0) << families.front();
+                const std::optional<FaceCandidates::Face> best =
+                    findFaces(families, bold, italic).best();
+                ASSERT_TRUE(best.has_value()) << families.front();
+                EXPECT_EQ(*best, (FaceCandidates::Face{ranked.file(0), ranked.index(0)}))
+                    << families.front() << (bold ? " bold" : "") << (italic ? " italic" : "");
+                // Asked after the ranking, it is still its first face.
+                EXPECT_EQ(ranked.best(), best) << families.front();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velund
