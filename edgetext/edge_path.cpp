@@ -52,14 +52,26 @@ void setTravelAngles(EdgePath& path) {
 }
 
 // cos(pi/2 + t) and sin(pi/2 + t) at every parameter value of the ellipse
-// walk, t accumulated from 0 in steps of 0.0001 while below 2 pi.
+// walk, t accumulated from 0 in steps of 0.0001 while below 2 pi. The two of
+// one step lie side by side, in one block made at its final size: the table
+// is a megabyte, and every page a growing vector leaves behind is one more
+// page the process has to be given.
 struct UnitCircleTable {
-    std::vector<double> c, s;
+    struct Entry {
+        double c, s;
+    };
+    std::vector<Entry> at;
     UnitCircleTable() {
+        std::size_t steps = 0;
         double t = 0;
         do {
-            c.push_back(std::cos(kPi / 2 + t));
-            s.push_back(std::sin(kPi / 2 + t));
+            ++steps;
+            t += kEllipseParameterStep;
+        } while (t < 2 * kPi);
+        at.reserve(steps);
+        t = 0;
+        do {
+            at.push_back({std::cos(kPi / 2 + t), std::sin(kPi / 2 + t)});
             t += kEllipseParameterStep;
         } while (t < 2 * kPi);
     }
@@ -161,9 +173,9 @@ void buildEllipsePath(EdgePath& path, double a, double b, double step) {
         }
     }
     const UnitCircleTable& unit = unitCircle();
-    sampleEllipse(path, b, step, unit.c.size(), [&](std::size_t k, double& x, double& y) {
-        x = a * unit.c[k];
-        y = b * unit.s[k];
+    sampleEllipse(path, b, step, unit.at.size(), [&](std::size_t k, double& x, double& y) {
+        x = a * unit.at[k].c;
+        y = b * unit.at[k].s;
     });
     if (cache.size() == kCacheSize) cache.pop_back();
     cache.insert(cache.begin(), Cached{a, b, step, path});

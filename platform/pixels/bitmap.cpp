@@ -5,8 +5,10 @@
 namespace velund {
 
 Bitmap::Bitmap(int width, int height, PixelFormat format, Color fill) : format_(format) {
-    resize(width, height);
-    this->fill(fill);
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    // Written once, in the colour asked for.
+    data_.assign(static_cast<std::size_t>(width_) * height_, store(fill));
 }
 
 void Bitmap::setFormat(PixelFormat format) {

@@ -112,6 +112,68 @@ void packAt(const std::vector<png_byte>& indexes, std::vector<png_byte>& row) {
     }
 }
 
+// Packs the palette indexes of one opaque row of `w` pixels at Depth bits a
+// pixel, as packAt does. The pixels of a byte that all have the colour
+// before them (most of a seal: long runs of paper or ink) cost one
+// comparison each and no lookup.
+template <int Depth, class IndexOf>
+void packOpaqueRowAt(const Color* src, int w, png_byte* row, IndexOf indexOf) {
+    constexpr int kPerByte = 8 / Depth;
+    // The byte of kPerByte pixels of one index.
+    constexpr unsigned kRepeat = 0xFFu / ((1u << Depth) - 1);
+    Color lastColor = src[0];
+    unsigned lastIndex = indexOf(lastColor);
+    unsigned repeated = lastIndex * kRepeat;
+    const int full = w / kPerByte;
+    for (int byte = 0; byte < full; ++byte) {
+        const Color* px = src + static_cast<std::size_t>(byte) * kPerByte;
+        Color differs = 0;
+        for (int k = 0; k < kPerByte; ++k)
+            differs |= px[k] ^ lastColor;
+        if (differs == 0) {
+            row[byte] = static_cast<png_byte>(repeated);
+            continue;
+        }
+        unsigned packed = 0;
+        for (int k = 0; k < kPerByte; ++k) {
+            if (px[k] != lastColor) {
+                lastColor = px[k];
+                lastIndex = indexOf(lastColor);
+            }
+            packed = (packed << Depth) | lastIndex;
+        }
+        repeated = lastIndex * kRepeat;
+        row[byte] = static_cast<png_byte>(packed);
+    }
+    const int rest = w - full * kPerByte;
+    if (rest > 0) {
+        const Color* px = src + static_cast<std::size_t>(full) * kPerByte;
+        unsigned packed = 0;
+        for (int k = 0; k < rest; ++k) {
+            if (px[k] != lastColor) {
+                lastColor = px[k];
+                lastIndex = indexOf(lastColor);
+            }
+            packed = (packed << Depth) | lastIndex;
+        }
+        row[full] = static_cast<png_byte>(packed << (Depth * (kPerByte - rest)));
+    }
+}
+
+template <class IndexOf>
+void packOpaqueRow(const Color* src, int w, int depth, png_byte* row, IndexOf indexOf) {
+    switch (depth) {
+        case 1:
+            return packOpaqueRowAt<1>(src, w, row, indexOf);
+        case 2:
+            return packOpaqueRowAt<2>(src, w, row, indexOf);
+        case 4:
+            return packOpaqueRowAt<4>(src, w, row, indexOf);
+        default:
+            return packOpaqueRowAt<8>(src, w, row, indexOf);
+    }
+}
+
 // Packs one palette index a pixel into a row at 1, 2, 4 or 8 bits a pixel.
 void packIndexes(const std::vector<png_byte>& indexes, int depth, std::vector<png_byte>& row) {
     switch (depth) {
@@ -225,44 +287,37 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, const PngOptions& opti
     // An indexed seal picture is long runs of one index: run-length matching
     // finds them at a fraction of the default strategy's cost.
     if (indexed) png_set_compression_strategy(s.png, Z_RLE);
+#ifdef PNG_CHECK_FOR_INVALID_INDEX_SUPPORTED
+    // Every index written is one of the palette's: libpng's check of each
+    // row (which could only warn) is left out.
+    png_set_check_for_invalid_index(s.png, 0);
+#endif
     png_write_info(s.png, s.info);
 
     const int channels = hasAlpha ? 4 : 3;
-    std::vector<png_byte> indexes(indexed ? static_cast<std::size_t>(w) : 0);
+    std::vector<png_byte> indexes(indexed && hasAlpha ? static_cast<std::size_t>(w) : 0);
     std::vector<png_byte> row(indexed ? (static_cast<std::size_t>(w) * depth + 7) / 8
                                       : static_cast<std::size_t>(w) * channels);
     for (int y = 0; y < h; ++y) {
         const Color* src = bitmap.row(y);
         const std::size_t base = static_cast<std::size_t>(y) * w;
-        if (indexed) {
-            // Indexes first (runs of one colour look it up once), then packed
+        if (indexed && hasAlpha) {
+            // Indexes first (runs of one entry look it up once), then packed
             // at the bit depth, leftmost pixel in the high bits.
             Entry lastEntry = entryOf(src[0], alphaAt(base));
             png_byte lastIndex = indexOfSlot[palette.find(lastEntry)];
-            if (hasAlpha) {
-                for (int x = 0; x < w; ++x) {
-                    const Entry e = entryOf(src[x], alpha[base + x]);
-                    if (e != lastEntry) {
-                        lastEntry = e;
-                        lastIndex = indexOfSlot[palette.find(e)];
-                    }
-                    indexes[static_cast<std::size_t>(x)] = lastIndex;
+            for (int x = 0; x < w; ++x) {
+                const Entry e = entryOf(src[x], alpha[base + x]);
+                if (e != lastEntry) {
+                    lastEntry = e;
+                    lastIndex = indexOfSlot[palette.find(e)];
                 }
-            } else {
-                // Through local pointers: a byte store could alias anything
-                // reached through memory.
-                png_byte* out = indexes.data();
-                const Color* in = src;
-                Color lastColor = in[0];
-                for (int x = 0; x < w; ++x) {
-                    if (in[x] != lastColor) {
-                        lastColor = in[x];
-                        lastIndex = indexOfSlot[palette.find(entryOf(lastColor, 255))];
-                    }
-                    out[x] = lastIndex;
-                }
+                indexes[static_cast<std::size_t>(x)] = lastIndex;
             }
             packIndexes(indexes, depth, row);
+        } else if (indexed) {
+            packOpaqueRow(src, w, depth, row.data(),
+                          [&](Color c) { return indexOfSlot[palette.find(entryOf(c, 255))]; });
         } else {
             for (int x = 0; x < w; ++x) {
                 png_byte* p = &row[static_cast<std::size_t>(x) * channels];

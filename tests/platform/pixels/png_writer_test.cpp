@@ -131,6 +131,28 @@ TEST(PngWriter, ChoosesIndexedColourAtTheSmallestDepth) {
     }
 }
 
+// Long runs of one colour, broken at every place within a packed byte, in
+// rows whose width leaves a part byte, at each depth: the pixels come back as
+// they were written.
+TEST(PngWriter, RunsOfOneColourComeBackWholeAtEveryDepth) {
+    struct Case {
+        int colors, bitDepth;
+    };
+    for (const Case c : {Case{2, 1}, Case{4, 2}, Case{16, 4}, Case{256, 8}}) {
+        const int w = 67, h = 14;
+        Bitmap b(w, h, PixelFormat::Rgb32, kWhite);
+        for (int y = 0; y + 1 < h; ++y) {  // the last row is paper only
+            for (int x = 0; x < w; ++x) {
+                const int run = (x + y) / (y + 1);  // runs of y + 1 pixels, shifted by y
+                if (run % c.colors != 0) b.setPixel(x, y, rgb(run % c.colors, 3, 90));
+            }
+        }
+        const auto png = encodePng(b);
+        EXPECT_EQ(headerOf(png).bitDepth, c.bitDepth) << c.colors;
+        expectSamePixels(b, png);
+    }
+}
+
 TEST(PngWriter, PhysCarriesTheResolutionOnlyWhenGiven) {
     const Bitmap b = pictureOf(3);
     EXPECT_EQ(headerOf(encodePng(b)).unit, -1);
