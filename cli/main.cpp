@@ -80,7 +80,8 @@ std::filesystem::path sampleFile(const std::string& key) {
 // --stamp-onto: the seal recorded as paths, turned by the --rotate steps
 // about its centre on the page (the other whole-drawing steps act on the
 // drawing itself), laid onto the document. A document that cannot be
-// stamped is bad input (status 2); a failed write is status 1.
+// stamped is bad input (status 2); a failed write, or PDF support missing
+// from the installation, is status 1.
 int stampOnto(const velund::cli::Options& options, velund::MainWindow& window) {
     using namespace velund;
     using namespace velund::cli;
@@ -103,6 +104,9 @@ int stampOnto(const velund::cli::Options& options, velund::MainWindow& window) {
     } catch (const SignedDocumentError& e) {
         return usageError(std::string(e.what()) +
                           " (--allow-breaking-signatures stamps it anyway)");
+    } catch (const PdfSupportMissing& e) {
+        // The program's own installation is at fault, not the document.
+        return failure(e.what());
     } catch (const StampError& e) {
         return usageError(e.what());
     } catch (const IoError& e) {

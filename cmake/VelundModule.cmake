@@ -15,3 +15,27 @@ function(velund_module name)
     target_link_libraries(velund_${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
+
+# velund_loadable_module(NAME SOURCES src... [DEPS lib...])
+# Builds NAME.so, a module the programs load only when first needed
+# (platform/system/library_module.h), into build/lib/velund and installs it
+# into <libdir>/velund. Only its entry function is exported; every symbol it
+# uses must be resolved when it is linked.
+function(velund_loadable_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  include(GNUInstallDirs)
+  add_library(velund_${name}_module MODULE ${ARG_SOURCES})
+  target_include_directories(velund_${name}_module PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(velund_${name}_module PRIVATE ${ARG_DEPS})
+  set_target_properties(
+    velund_${name}_module
+    PROPERTIES PREFIX ""
+               OUTPUT_NAME ${name}
+               LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/velund
+               CXX_VISIBILITY_PRESET hidden
+               VISIBILITY_INLINES_HIDDEN ON)
+  if(NOT VELUND_SANITIZE AND NOT VELUND_BUILD_FUZZ)
+    target_link_options(velund_${name}_module PRIVATE -Wl,--no-undefined)
+  endif()
+  install(TARGETS velund_${name}_module LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/velund)
+endfunction()

@@ -21,4 +21,11 @@ class SignedDocumentError : public StampError {
     using StampError::StampError;
 };
 
+// The program's PDF module is missing or broken: an installation fault, not
+// a fault of the document.
+class PdfSupportMissing : public StampError {
+  public:
+    using StampError::StampError;
+};
+
 }  // namespace velund

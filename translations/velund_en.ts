@@ -886,6 +886,10 @@ the arrow keys move it by 0.5 mm.</translation>
         <translation>Page:</translation>
     </message>
     <message>
+        <source>Страницы PDF не показываются: %1</source>
+        <translation>PDF pages cannot be shown: %1</translation>
+    </message>
+    <message>
         <source>Строка </source>
         <translation>Row </translation>
     </message>

@@ -1,7 +1,5 @@
 #include "gui/stamp/stamp_dialog.h"
 
-#include <poppler-qt6.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -17,10 +15,12 @@
 #include <cmath>
 
 #include "gui/settings/designer_settings.h"
+#include "gui/stamp/pdf_page_images.h"
 #include "gui/translation.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/message_sink.h"
 #include "platform/system/io_error.h"
+#include "platform/system/library_module.h"
 #include "stamp/stamp_error.h"
 
 namespace velund::gui {
@@ -293,19 +293,22 @@ bool StampDialog::openDocument(const std::string& path) {
     pdf_.reset();
     scan_ = QImage();
     const QString file = QString::fromStdString(path);
+    QString note;
     if (session_.kind() == DocumentKind::Pdf) {
-        pdf_ = Poppler::Document::load(file);
-        if (pdf_) {
-            pdf_->setRenderHint(Poppler::Document::Antialiasing);
-            pdf_->setRenderHint(Poppler::Document::TextAntialiasing);
+        // Without its pictures the page is shown blank; it can still be
+        // stamped.
+        try {
+            pdf_ = openPdfPageImages(file);
+        } catch (const ModuleError& e) {
+            note = uiText("Страницы PDF не показываются: %1").arg(QString::fromStdString(e.what()));
         }
     } else {
         scan_ = QImage(file);
     }
-    note_->setText(session_.fallbackDpi()
-                       ? uiText("В файле нет разрешения: страница принята за %1 dpi.")
-                             .arg(*session_.fallbackDpi())
-                       : QString());
+    if (session_.fallbackDpi())
+        note = uiText("В файле нет разрешения: страница принята за %1 dpi.")
+                   .arg(*session_.fallbackDpi());
+    note_->setText(note);
     setWindowTitle(uiText("Поставить печать на документ — %1 (%2)")
                        .arg(file.section('/', -1), filterFor(session_.kind())));
     syncing_ = true;
@@ -324,10 +327,7 @@ void StampDialog::showPage() {
                      static_cast<int>(std::lround(page.heightMm * pxPerMm)));
     QImage image;
     if (pdf_) {
-        if (std::unique_ptr<Poppler::Page> p = pdf_->page(session_.page())) {
-            const double dpi = pxPerMm * 25.4;
-            image = p->renderToImage(dpi, dpi);
-        }
+        image = pdf_->render(session_.page(), pxPerMm * 25.4);
     } else if (!scan_.isNull()) {
         image = scan_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

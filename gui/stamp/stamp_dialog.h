@@ -4,7 +4,8 @@
 // the opacity; "Сохранить…" writes a new file through StampSession
 // (shell/stamp_session.h), which holds every value the dialog shows.
 //
-// Pages are rendered by poppler (PDF) or read by Qt (scans). The placement,
+// Pages are rendered by poppler (PDF, through the module of
+// pdf_page_images.h) or read by Qt (scans). The placement,
 // turn and opacity are remembered in the designer's settings for the next
 // document. A refusal (damaged, encrypted or signed document, a write
 // that fails) is a message box; nothing is written.
@@ -23,10 +24,6 @@ class QDoubleSpinBox;
 class QLabel;
 class QSpinBox;
 
-namespace Poppler {
-class Document;
-}
-
 namespace velund {
 class MessageSink;
 class FileDialogs;
@@ -35,6 +32,7 @@ class FileDialogs;
 namespace velund::gui {
 
 class StampPageView;
+class PdfPageImages;
 class DesignerSettings;
 
 class StampDialog : public QDialog {
@@ -68,7 +66,7 @@ class StampDialog : public QDialog {
     FileDialogs& files_;
     DesignerSettings* settings_;
     StampSession session_;
-    std::unique_ptr<Poppler::Document> pdf_;
+    std::unique_ptr<PdfPageImages> pdf_;
     QImage scan_;
     StampPageView* view_ = nullptr;
     QSpinBox* pageBox_ = nullptr;

@@ -33,9 +33,16 @@ for f in ./usr/bin/velund ./usr/bin/velund-render \
   grep -q " $f\$" <<<"$listing" || fail "the package lacks $f"
 done
 grep -q '/metainfo/.*\.metainfo\.xml$' <<<"$listing" || fail "the package lacks its metainfo"
+# The PDF modules in the private library folder.
+for m in pdfstamp.so pdfview.so; do
+  grep -q "/usr/lib/\(.*/\)\?velund/$m\$" <<<"$listing" || fail "the package lacks $m"
+done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libfreetype6 fonts-liberation2 fonts-noto-core qt6-qpa-plugins; do
+# libqpdf and libpoppler-qt6 are needed by the modules alone: dpkg-shlibdeps
+# must have read them too.
+for d in libqt6widgets6 libfreetype6 libqpdf libpoppler-qt6 fonts-liberation2 fonts-noto-core \
+  qt6-qpa-plugins; do
   [[ $depends == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
 

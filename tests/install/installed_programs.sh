@@ -73,6 +73,34 @@ cp ink.bmp "$share/velund/rusgerb.bmp"
 cmp -s plain.png data.png && fail "velund-render did not read rusgerb.bmp from its data folder"
 rm "$share/velund/rusgerb.bmp"
 
+# The PDF libraries (qpdf, poppler and what they bring) are modules in the
+# private library folder, loaded only to stamp or show a PDF: neither
+# program links them, and stamping from the install finds its module.
+modules=$(find "$prefix" -type d -path '*/lib*/velund' | head -n 1)
+[[ -n $modules ]] || fail "no private library folder"
+[[ -s $modules/pdfstamp.so && -s $modules/pdfview.so ]] || fail "modules not installed in $modules"
+ldd "$modules/pdfstamp.so" | grep -q libqpdf || fail "pdfstamp.so does not link qpdf"
+ldd "$modules/pdfview.so" | grep -q libpoppler-qt6 || fail "pdfview.so does not link poppler"
+for program in "$render" "$prefix/bin/velund"; do
+  ! ldd "$program" | grep -E 'libqpdf|libpoppler|libnss3' || fail "$program links a PDF library"
+done
+"$render" -q --size 250 -o page.pdf
+"$render" -q --size 250 --stamp-onto page.pdf --at 20,20 -o stamped.pdf || fail "stamping from the install"
+[[ -s stamped.pdf ]] || fail "no stamped.pdf"
+# Without its module, stamping a PDF says what is missing (status 1) and
+# writes nothing; a seal is still rendered.
+mv "$modules/pdfstamp.so" "$root/pdfstamp.so"
+set +e
+message=$("$render" -q --size 250 --stamp-onto page.pdf --at 20,20 -o missing.pdf 2>&1)
+status=$?
+set -e
+[[ $status == 1 ]] || fail "stamping without the module: status $status ($message)"
+[[ $message == *pdfstamp.so* && $(wc -l <<<"$message") == 1 ]] ||
+  fail "stamping without the module said: $message"
+[[ ! -e missing.pdf ]] || fail "stamping without the module wrote missing.pdf"
+"$render" -q --size 250 -o without-module.png || fail "no seal rendered without the PDF module"
+mv "$root/pdfstamp.so" "$modules/pdfstamp.so"
+
 # The manual pages are the programs' --help.
 zcat "$share/man/man1/velund-render.1.gz" | grep -q -- 'save\\-design' || fail "velund-render(1)"
 zcat "$share/man/man1/velund.1.gz" | grep -q 'demo' || fail "velund(1)"
