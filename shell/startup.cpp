@@ -1,5 +1,6 @@
 // The start-up sequence of the main window (FormCreate): every default set in
 // its order, most of them by writing a control whose handler stores the value.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,18 @@ void MainWindow::FormCreate() {
     d.centerCharWidthPct = start.centerCharWidthPct;
     d.centerCharHeightPct = start.centerCharHeightPct;
     d.centerMmPerPt = start.centerMmPerPt;
-    r.Image3.setBitmap(Bitmap(r.UpDown22.position(), r.UpDown22.position(), PixelFormat::Rgb16));
+    //     The page made that blank bitmap already; it is made again only
+    //     when the page's differs, so start-up fills the raster once.
+    const int side = r.UpDown22.position();
+    const Bitmap& made = r.Image3.bitmap();
+    const bool blank = made.width() == side && made.height() == side &&
+                       made.format() == PixelFormat::Rgb16 &&
+                       std::all_of(made.pixels().begin(), made.pixels().end(),
+                                   [](Color c) { return c == kWhite; });
+    if (blank)
+        r.Image3.invalidate();
+    else
+        r.Image3.setBitmap(Bitmap(side, side, PixelFormat::Rgb16));
     // 11, 12. The rows with their underline pictures; row 1's top margin.
     const Bitmap underline = builtinUnderlinePicture();
     for (int row = 1; row <= kRowCount; ++row) {

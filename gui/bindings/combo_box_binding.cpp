@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include "gui/qt_conversions.h"
 #include "gui/translation.h"
@@ -37,9 +38,15 @@ void ComboBoxBinding::pull() {
     for (int i = 0; same && i < combo_.count(); ++i)
         same = combo_.itemText(i) == uiWholeText(items[static_cast<std::size_t>(i)]);
     if (!same) {
-        combo_.clear();
+        // One insertion of the whole list: the model, the view and the
+        // completer are told once, not once per item (the font lists hold
+        // every installed family).
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(items.size()));
         for (const std::string& item : items)
-            combo_.addItem(uiWholeText(item));
+            texts.append(uiWholeText(item));
+        combo_.clear();
+        combo_.addItems(texts);
     }
     if (combo_.currentIndex() != box_.itemIndex()) combo_.setCurrentIndex(box_.itemIndex());
     if (combo_.isEditable() && combo_.currentText() != uiWholeText(box_.text()))

@@ -1,6 +1,7 @@
 // Right after start-up the design and the controls hold the start-up values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -90,7 +91,39 @@ TEST_F(Started, ControlsShowTheStartUpValues) {
     // The raster: a blank 16-bit 1000 × 1000 bitmap.
     const Bitmap& raster = ctl<Image>("Image3").bitmap();
     EXPECT_EQ(raster.width(), 1000);
+    EXPECT_EQ(raster.height(), 1000);
     EXPECT_EQ(raster.format(), PixelFormat::Rgb16);
+    EXPECT_TRUE(std::all_of(raster.pixels().begin(), raster.pixels().end(),
+                            [](Color c) { return c == 0xFFFFFFu; }));
+}
+
+// Start-up leaves a blank raster whatever the page held before it: a
+// marked pixel, another side or another format.
+TEST_F(Started, RasterIsBlankWhateverThePageHeldBefore) {
+    struct Case {
+        const char* name;
+        Bitmap before;
+        int markX = -1;
+    };
+    const Case cases[] = {
+        {"marked pixel", Bitmap(1000, 1000, PixelFormat::Rgb16), 999},
+        {"other side", Bitmap(600, 600, PixelFormat::Rgb16)},
+        {"other format", Bitmap(1000, 1000, PixelFormat::Rgb32)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = makeWindow('.');
+        Image& image = window->registry.get<Image>("Image3");
+        image.setBitmap(c.before);
+        if (c.markX >= 0) image.bitmap().setPixel(c.markX, 999, 0);
+        window->FormCreate();
+        const Bitmap& raster = window->registry.get<Image>("Image3").bitmap();
+        EXPECT_EQ(raster.width(), 1000);
+        EXPECT_EQ(raster.height(), 1000);
+        EXPECT_EQ(raster.format(), PixelFormat::Rgb16);
+        EXPECT_TRUE(std::all_of(raster.pixels().begin(), raster.pixels().end(),
+                                [](Color p) { return p == 0xFFFFFFu; }));
+    }
 }
 
 TEST_F(Started, CommaSeparatorShowsCommas) {
