@@ -37,5 +37,8 @@ function(velund_loadable_module name)
   if(NOT VELUND_SANITIZE AND NOT VELUND_BUILD_FUZZ)
     target_link_options(velund_${name}_module PRIVATE -Wl,--no-undefined)
   endif()
+  # A module that calls the C library only through C++ and Qt still names it
+  # (Debian asks every shared object to).
+  target_link_options(velund_${name}_module PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
   install(TARGETS velund_${name}_module LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/velund)
 endfunction()

@@ -79,10 +79,14 @@ rm "$share/velund/rusgerb.bmp"
 modules=$(find "$prefix" -type d -path '*/lib*/velund' | head -n 1)
 [[ -n $modules ]] || fail "no private library folder"
 [[ -s $modules/pdfstamp.so && -s $modules/pdfview.so ]] || fail "modules not installed in $modules"
-ldd "$modules/pdfstamp.so" | grep -q libqpdf || fail "pdfstamp.so does not link qpdf"
-ldd "$modules/pdfview.so" | grep -q libpoppler-qt6 || fail "pdfview.so does not link poppler"
+# (ldd's output is read whole: grep -q stopping early would end ldd with
+# SIGPIPE, a failure under pipefail.)
+[[ $(ldd "$modules/pdfstamp.so") == *libqpdf* ]] || fail "pdfstamp.so does not link qpdf"
+[[ $(ldd "$modules/pdfview.so") == *libpoppler-qt6* ]] || fail "pdfview.so does not link poppler"
 for program in "$render" "$prefix/bin/velund"; do
-  ! ldd "$program" | grep -E 'libqpdf|libpoppler|libnss3' || fail "$program links a PDF library"
+  linked=$(ldd "$program")
+  [[ $linked != *libqpdf* && $linked != *libpoppler* && $linked != *libnss3* ]] ||
+    fail "$program links a PDF library"
 done
 "$render" -q --size 250 -o page.pdf
 "$render" -q --size 250 --stamp-onto page.pdf --at 20,20 -o stamped.pdf || fail "stamping from the install"
