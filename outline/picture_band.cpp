@@ -9,7 +9,8 @@
 // one picture pixel; non-white cells are filled.
 //
 // Speed: corners are computed once per row and reused by the next row; cells
-// are filled by QuadPainter; the rows (and on segments the columns) whose
+// are filled by QuadPainter on a raster, and become the outlines of their
+// union elsewhere (band_outline.h); the rows (and on segments the columns) whose
 // cells certainly lie outside the target are skipped as whole ranges, with
 // their progress counted in one go. Reference mode turns the skipping and the
 // fast fill off; the tests compare both.
@@ -228,11 +229,15 @@ void pictureBandRound(const Setup& s, RenderProgress& progress, const Bitmap& pi
     const int w = s.target.width(), h = s.target.height();
     const long long pw = picture.width();
 
+    // One grid; its rows follow the ellipse.
+    painter.grid(rowLimit, false);
     ArcPoint p = arcPoint(0);
     for (long long k = 0; k < n; ++k) {
         const ArcPoint q = arcPoint(k + 1);
         const int column = pictureColumn(pw * count - 1, k, n, picture.width());
         const Ray ra{p.fx, p.fy, p.nx, p.ny}, rb{q.fx, q.fy, q.nx, q.ny};
+        if (painter.wantsRays())
+            painter.column(k, {{p.fx, p.fy}, {p.nx, p.ny}}, {{q.fx, q.fy}, {q.nx, q.ny}});
         forVisibleCells(
             ra, rb, rowLimit, w, h,
             [&](long long first, long long last) {
@@ -240,7 +245,7 @@ void pictureBandRound(const Setup& s, RenderProgress& progress, const Bitmap& pi
                 for (long long r = first; r < last; ++r) {
                     progress.step();
                     const Point c0 = corner(p, r + 1), c1 = corner(q, r + 1);
-                    if (columns.ink(column, r)) painter.fill({p0, c0, c1, p1});
+                    if (columns.ink(column, r)) painter.fill(r, {p0, c0, c1, p1});
                     p0 = c0;
                     p1 = c1;
                 }
@@ -249,6 +254,7 @@ void pictureBandRound(const Setup& s, RenderProgress& progress, const Bitmap& pi
         progress.advance(rows - rowLimit);
         p = q;
     }
+    painter.finish();
 }
 
 void pictureBandSegments(const Setup& s, RenderProgress& progress, const Bitmap& picture, int count,
@@ -293,6 +299,16 @@ void pictureBandSegments(const Setup& s, RenderProgress& progress, const Bitmap&
                          static_cast<int>(from.y + divTrunc((to.y - from.y) * u, steps))};
         };
         const double fs = static_cast<double>(steps);
+        // One grid per side, its rows straight: the exact corners of column u
+        // lie on the ray from the inner edge's point u to the outer edge's.
+        painter.grid(rowLimit, true);
+        const double fr = static_cast<double>(rows);
+        auto exactRay = [&](long long u) {
+            const double t = static_cast<double>(u) / fs;
+            const Vec2 in{i1.x + (i2.x - i1.x) * t, i1.y + (i2.y - i1.y) * t};
+            const Vec2 out{o1.x + (o2.x - o1.x) * t, o1.y + (o2.y - o1.y) * t};
+            return CornerRay{in, {(out.x - in.x) / fr, (out.y - in.y) / fr}};
+        };
         const Ray innerEdge{double(i1.x), double(i1.y), (i2.x - i1.x) / fs, (i2.y - i1.y) / fs};
         const Ray outerEdge{double(o1.x), double(o1.y), (o2.x - o1.x) / fs, (o2.y - o1.y) / fs};
         forVisibleCells(
@@ -302,7 +318,7 @@ void pictureBandSegments(const Setup& s, RenderProgress& progress, const Bitmap&
                 for (long long u = firstStep; u < lastStep; ++u) {
                     const Point in1 = along(i1, i2, u + 1), out1 = along(o1, o2, u + 1);
                     const int column = pictureColumn(pw * pictures - 1, u, steps, picture.width());
-                    const double fr = static_cast<double>(rows);
+                    if (painter.wantsRays()) painter.column(u, exactRay(u), exactRay(u + 1));
                     const Ray ra{double(in0.x), double(in0.y), (out0.x - in0.x) / fr,
                                  (out0.y - in0.y) / fr};
                     const Ray rb{double(in1.x), double(in1.y), (out1.x - in1.x) / fr,
@@ -317,7 +333,7 @@ void pictureBandSegments(const Setup& s, RenderProgress& progress, const Bitmap&
                                 a.next();
                                 b.next();
                                 const Point c0 = a.value(), c1 = b.value();
-                                if (columns.ink(column, r)) painter.fill({p0, p1, c1, c0});
+                                if (columns.ink(column, r)) painter.fill(r, {p0, p1, c1, c0});
                                 p0 = c0;
                                 p1 = c1;
                             }
@@ -330,6 +346,7 @@ void pictureBandSegments(const Setup& s, RenderProgress& progress, const Bitmap&
             },
             [&](long long skippedSteps) { progress.advance(skippedSteps * rows); });
     }
+    painter.finish();
 }
 
 }  // namespace velund::band

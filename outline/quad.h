@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "model/seal_design.h"
+#include "outline/band_outline.h"
 #include "platform/draw/surface.h"
 #include "platform/pixels/bitmap.h"
 #include "platform/pixels/canvas.h"
@@ -80,28 +81,54 @@ class QuadPainter {
     bool referenceOnly_ = false;
 };
 
-// The cells of a band on any surface: QuadPainter's pixels on a raster,
-// the surface's polygon elsewhere.
+// The cells of a band on any surface: QuadPainter's pixels on a raster, the
+// outlines of their union elsewhere (band_outline.h), or, in reference mode,
+// the surface's polygon for every cell.
+//
+// Call order: grid() for each grid of the band, column() for each column of
+// it, fill() for each inked cell of the column; finish() at the band's end.
 class CellPainter {
   public:
     CellPainter(DrawingSurface& surface, Color color) : surface_(surface), color_(color) {
-        if (Bitmap* pixels = surface.pixels()) quads_.emplace(*pixels, color);
+        if (Bitmap* pixels = surface.pixels()) {
+            quads_.emplace(*pixels, color);
+        } else {
+            outline_.emplace(surface, color);
+        }
     }
-    void fill(const Quad& q) {
+    // Whether column() needs its rays (only outlines use them).
+    bool wantsRays() const { return outline_.has_value(); }
+    // A new grid of `rows` rows, straight lines when `straightRows`.
+    void grid(long long rows, bool straightRows) {
+        if (outline_) outline_->grid(rows, straightRows);
+    }
+    // Column u between the exact rays of its corners.
+    void column(long long u, const CornerRay& left, const CornerRay& right) {
+        if (outline_) outline_->column(u, left, right);
+    }
+    // The inked cell of row r of the column, `q` its corners on pixels.
+    void fill(long long r, const Quad& q) {
         if (quads_) {
             quads_->fill(q);
+        } else if (outline_) {
+            outline_->cell(r);
         } else {
             surface_.polygon(q, color_);
         }
     }
+    void finish() {
+        if (outline_) outline_->finish();
+    }
     void setReferenceOnly(bool on) {
         if (quads_) quads_->setReferenceOnly(on);
+        if (on) outline_.reset();
     }
 
   private:
     DrawingSurface& surface_;
     Color color_;
     std::optional<QuadPainter> quads_;
+    std::optional<BandOutline> outline_;
 };
 
 }  // namespace velund

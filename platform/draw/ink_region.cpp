@@ -67,6 +67,7 @@ void apply(Groups& region, const cl::Paths& shape, const Box& shapeBox, cl::Poly
     for (Group& g : region)
         (g.box.meets(shapeBox) ? touched : kept).push_back(std::move(g));
     region.clear();
+    if (op == cl::ctIntersection) kept.clear();  // nothing away from the shape is left
     if (touched.empty() && op != cl::ctUnion) {
         region = std::move(kept);
         return;
@@ -226,6 +227,43 @@ cl::Paths flatten(PathView view, const Affine& toUnits, double tolerancePx) {
     return out;
 }
 
+// The part of a closed outline within the box (Sutherland and Hodgman, one
+// side of the box after the other). The part winds about every point of the
+// box as the outline did; where the outline leaves the box and comes back,
+// it runs along the box's side and back, which encloses nothing.
+cl::Path withinBox(const cl::Path& path, const Box& box) {
+    // Side k of the box keeps the points whose coordinate (x for k < 2, y
+    // else) is at least (k even) or at most (k odd) the side's.
+    const cl::cInt sides[4] = {box.x0, box.x1, box.y0, box.y1};
+    cl::Path in = path, out;
+    for (int k = 0; k < 4 && in.size() >= 3; ++k) {
+        const bool alongX = k < 2, atLeast = k % 2 == 0;
+        const cl::cInt side = sides[k];
+        auto coord = [&](const cl::IntPoint& p) { return alongX ? p.X : p.Y; };
+        auto inside = [&](const cl::IntPoint& p) {
+            return atLeast ? coord(p) >= side : coord(p) <= side;
+        };
+        out.clear();
+        const std::size_t n = in.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const cl::IntPoint& p = in[i];
+            const cl::IntPoint& q = in[(i + 1) % n];
+            const bool pIn = inside(p);
+            if (pIn) out.push_back(p);
+            if (pIn == inside(q) || coord(p) == side || coord(q) == side) continue;
+            const double t =
+                static_cast<double>(side - coord(p)) / static_cast<double>(coord(q) - coord(p));
+            const cl::cInt other =
+                alongX
+                    ? p.Y + static_cast<cl::cInt>(std::llround(t * static_cast<double>(q.Y - p.Y)))
+                    : p.X + static_cast<cl::cInt>(std::llround(t * static_cast<double>(q.X - p.X)));
+            out.push_back(alongX ? cl::IntPoint{side, other} : cl::IntPoint{other, side});
+        }
+        std::swap(in, out);
+    }
+    return in.size() >= 3 ? in : cl::Path{};
+}
+
 }  // namespace
 
 bool InkRegion::empty() const {
@@ -300,6 +338,20 @@ InkRegion inkRegionOf(const VectorPage& page) {
         cl::Paths paths = flatten(shape.path.view(), toUnits, tolerancePx);
         if (paths.empty()) continue;
         if (shape.separateContours && paths.size() > 1) paths = unionOfPieces(paths);
+        if (shape.regions) {
+            // A band's grids may run far beyond the drawing area (the sides
+            // of a tight outline do); only their part within it is ink, and
+            // cutting that out of the whole union later costs far more.
+            cl::Paths within;
+            for (const cl::Path& p : paths) {
+                const Box b = boxOf({p});
+                if (!b.meets(areaBox)) continue;
+                cl::Path part = b.within(areaBox) ? p : withinBox(p, areaBox);
+                if (!part.empty()) within.push_back(std::move(part));
+            }
+            paths = std::move(within);
+            if (paths.empty()) continue;
+        }
         const Box box = boxOf(paths);
         if (!box.meets(areaBox)) continue;
         const cl::PolyFillType rule = shape.rule == FillRule::EvenOdd && !shape.separateContours

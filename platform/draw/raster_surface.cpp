@@ -88,4 +88,13 @@ void RasterSurface::pictureFromArt(const VectorArt& art, const PixelBox& box, Co
                   });
 }
 
+void RasterSurface::region(const Path& outlines, Color color) {
+    Bitmap& target = *target_;
+    const Color ink = color & 0xFFFFFF;
+    const Color stored = target.isMono() ? toMono(ink) : ink;
+    scanner_.scan(
+        outlines, FillRule::NonZero, Affine{}, {0, 0, target.width(), target.height()},
+        [&](int y, int x0, int x1) { std::fill(target.row(y) + x0, target.row(y) + x1, stored); });
+}
+
 }  // namespace velund

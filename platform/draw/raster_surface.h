@@ -31,6 +31,7 @@ class RasterSurface final : public DrawingSurface {
     }
     void picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,
                  Color color) override;
+    void region(const Path& outlines, Color color) override;
 
   private:
     void pictureFromArt(const VectorArt& art, const PixelBox& box, Color color);

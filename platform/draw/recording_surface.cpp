@@ -76,7 +76,7 @@ RecordedShape& RecordingSurface::shapeFor(Kind kind, Color color, FillRule rule)
     color &= 0xFFFFFF;
     if (kind == Kind::Other || lastKind_ != kind || shapes_.empty() ||
         shapes_.back().color != color) {
-        shapes_.push_back({Path{}, rule, color, kind == Kind::Convex});
+        shapes_.push_back({Path{}, rule, color, kind == Kind::Convex, kind == Kind::Region});
     }
     lastKind_ = kind;
     return shapes_.back();
@@ -132,6 +132,11 @@ void RecordingSurface::cluster(FontEngine& engine, const LogFont& font, double x
 void RecordingSurface::addText(Path outline, Color color) {
     if (outline.empty()) return;
     shapeFor(Kind::Text, color, FillRule::NonZero).path.append(outline);
+}
+
+void RecordingSurface::region(const Path& outlines, Color color) {
+    if (outlines.empty()) return;
+    shapeFor(Kind::Region, color, FillRule::NonZero).path.append(outlines);
 }
 
 void RecordingSurface::picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,

@@ -11,15 +11,17 @@
 //  - text and cluster: the glyphs' outlines (FontEngine::outline), nonzero
 //    rule;
 //  - picture: the art's paths scaled onto the box when it has them, else
-//    the bitmap's ink traced (trace.h), even-odd, scaled onto the box.
+//    the bitmap's ink traced (trace.h), even-odd, scaled onto the box;
+//  - region: its outlines, nonzero rule.
 // The raster's one-pixel borders of polygons and ellipses have no vector
 // counterpart: the shapes are their geometry.
 //
 // Consecutive convex polygons and ellipses of one colour are kept as one
 // shape whose contours all turn the same way, filled with the nonzero rule
 // (their union, exactly what filling them one by one paints); consecutive
-// texts of one colour are kept as one shape too. A picture band of a million
-// cells thus stays one path.
+// texts of one colour are kept as one shape too, and so are consecutive
+// regions of one colour (the bands of pictures, each the outlines of its
+// cells' union).
 #pragma once
 
 #include <vector>
@@ -35,6 +37,9 @@ struct RecordedShape {
     // Each contour is a shape of its own (a union of convex pieces), so the
     // contours may be filled one by one.
     bool separateContours = false;
+    // A shape of regions (RecordingSurface::region): their union, each region
+    // filled with the nonzero rule and turned the way that adds to it.
+    bool regions = false;
 };
 
 class RecordingSurface final : public DrawingSurface {
@@ -53,12 +58,13 @@ class RecordingSurface final : public DrawingSurface {
                  const GlyphCluster& cluster, Color color) override;
     void picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,
                  Color color) override;
+    void region(const Path& outlines, Color color) override;
 
     Color paper() const { return paper_; }
     const std::vector<RecordedShape>& shapes() const { return shapes_; }
 
   private:
-    enum class Kind { Convex, Text, Other };
+    enum class Kind { Convex, Text, Region, Other };
     // The shape a new piece of `kind` and colour joins.
     RecordedShape& shapeFor(Kind kind, Color color, FillRule rule);
     void addText(Path outline, Color color);

@@ -69,6 +69,12 @@ class DrawingSurface {
     // either way; a recording always does.
     virtual void picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,
                          Color color) = 0;
+    // A region given by closed outlines, nonzero rule: the cells of one grid
+    // of a picture band as the outlines of their union
+    // (outline/band_outline.h). A raster fills the pixels whose centres it
+    // covers; a recording keeps consecutive regions of one colour as one
+    // shape, their union.
+    virtual void region(const Path& outlines, Color color) = 0;
 };
 
 }  // namespace velund

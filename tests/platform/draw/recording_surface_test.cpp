@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/draw/ink_region.h"
 #include "platform/draw/pdf_writer.h"
@@ -298,6 +299,69 @@ TEST(InkRegion, CellsSharingEdgesMakeTheirExactUnion) {
             EXPECT_EQ(ink.inks[0].contours.size(), c.contours);
         }
     }
+}
+
+// Only the drawing area is the page: ink partly beyond it is cut at its
+// edge, ink wholly beyond it is left out (it used to be kept, unseen in a
+// file but counted in the ink's area and bounds), whatever kind of shape.
+TEST(InkRegion, InkBeyondTheDrawingAreaIsLeftOut) {
+    struct Case {
+        const char* name;
+        void (*draw)(RecordingSurface& r, const std::vector<Point>& square);
+    };
+    const Case cases[] = {
+        {"polygons",
+         [](RecordingSurface& r, const std::vector<Point>& q) { r.polygon(q, kBlack); }},
+        {"regions",
+         [](RecordingSurface& r, const std::vector<Point>& q) {
+             Path p;
+             p.addPolygon(std::span<const Point>(q));
+             r.region(p, kBlack);
+         }},
+    };
+    auto square = [](int x, int y, int side) {
+        return std::vector<Point>{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface r(100, 100);
+        r.fill(kWhite);
+        c.draw(r, square(10, 10, 20));    // on the page: 400
+        c.draw(r, square(-10, 50, 20));   // half on it: 200
+        c.draw(r, square(150, 20, 20));   // beyond the right edge
+        c.draw(r, square(-60, -60, 30));  // beyond the top left corner
+        const InkRegion ink = inkRegionOf(VectorPage(r, 10, 10));
+        EXPECT_NEAR(ink.areaPx(), 600, 1e-6);
+        const PathBounds b = ink.boundsPx();
+        EXPECT_NEAR(b.minX, 0, 1e-9);
+        EXPECT_NEAR(b.maxX, 30, 1e-9);
+        EXPECT_NEAR(b.minY, 10, 1e-9);
+        EXPECT_NEAR(b.maxY, 70, 1e-9);
+    }
+}
+
+// A region on a raster fills the pixels whose centres its outlines cover
+// under the nonzero rule: two overlapping squares turned the same way, and a
+// hole turned the other way.
+TEST(RasterSurface, RegionsFillWhatTheNonzeroRuleCovers) {
+    Bitmap b(40, 40, PixelFormat::Rgb32, kWhite);
+    RasterSurface surface(b);
+    Path p;
+    const Vec2 outer[4] = {{2, 2}, {20, 2}, {20, 20}, {2, 20}};
+    const Vec2 other[4] = {{10, 10}, {30, 10}, {30, 30}, {10, 30}};
+    const Vec2 hole[4] = {{24, 24}, {24, 28}, {28, 28}, {28, 24}};
+    p.addPolygon(outer);
+    p.addPolygon(other);
+    p.addPolygon(hole);
+    surface.region(p, rgb(10, 20, 30));
+    int inked = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            inked += b.pixel(x, y) == rgb(10, 20, 30);
+    EXPECT_EQ(inked, 18 * 18 + 20 * 20 - 10 * 10 - 4 * 4);
+    EXPECT_EQ(b.pixel(15, 15), rgb(10, 20, 30));
+    EXPECT_EQ(b.pixel(26, 26), kWhite);
+    EXPECT_EQ(b.pixel(35, 35), kWhite);
 }
 
 TEST(SmoothRaster, GreyLevelsAreTheCoveredShareOfEachPixel) {
