@@ -5,12 +5,17 @@
 //    of merely producing a picture file that size;
 //  - the same seal as SVG in process (recording the layers and writing the
 //    paths), and as a smooth PNG (the recording filled at 4 × 4 samples);
-//  - encoding the 2800 px raster alone as PNG.
+//  - encoding the 2800 px raster alone as PNG;
+//  - a frame of 1,000 pictures on a zigzag of 999 corners at 2000 px as PNG,
+//    SVG and PDF, each a whole velund-render process, with its processor
+//    time, peak memory and file size as counters.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +29,7 @@
 #include "platform/system/temp_folder.h"
 #include "platform/text/numbers.h"
 #include "raster/picture_export.h"
+#include "tests/support/child_process.h"
 #include "tests/support/readme_seal.h"
 
 namespace velund {
@@ -188,6 +194,44 @@ void BM_ReadmeSealPngEncode2800(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ReadmeSealPngEncode2800)->Unit(benchmark::kMillisecond);
+
+// A closed zigzag of 999 corners between radii 19 and 17 mm: its mitred
+// sides run far across each other and beyond the drawing area.
+std::string zigzag999() {
+    std::string s = "polyline:";
+    for (int i = 0; i < 999; ++i) {
+        const double a = 2 * 3.141592653589793 * i / 999, r = i % 2 ? 19 : 17;
+        s += std::to_string(r * std::cos(a)) + "," + std::to_string(r * std::sin(a));
+        if (i < 998) s += ";";
+    }
+    return s;
+}
+
+// Argument: 0 PNG, 1 SVG, 2 PDF.
+void BM_ProcessZigzagPictureFrame2000(benchmark::State& state) {
+#ifdef VELUND_RENDER
+    static const char* const kOutputs[] = {"seal.png", "seal.svg", "seal.pdf"};
+    const TempFolder folder;
+    const std::string output = folder.file(kOutputs[state.range(0)]).string();
+    test::ProgramCost cost;
+    for (auto _ : state) {
+        cost = test::runProgram({VELUND_RENDER, "-q", "--shape", zigzag999(), "--frame-pictures",
+                                 "1000,1.5", "--size", "2000", "-o", output});
+        if (cost.seconds < 0) state.SkipWithError("velund-render failed");
+    }
+    state.counters["cpu_s"] = cost.seconds;
+    state.counters["peak_MB"] = static_cast<double>(cost.peakKb) / 1024;
+    std::error_code error;
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(output, error));
+#else
+    state.SkipWithError("velund-render not built");
+#endif
+}
+BENCHMARK(BM_ProcessZigzagPictureFrame2000)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace velund

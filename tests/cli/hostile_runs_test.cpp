@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <fstream>
@@ -127,42 +128,54 @@ const HostileRun kRuns[] = {
      "Text over the budget: 200 MB in all, at most 16 MB"},
 };
 
-// Each is refused with its message, in a child process, within 10 s of work
-// (after the window has started; a refusal takes well under a second on an
-// idle machine, but the 80 MB file is read whole first) and 300 MB.
-TEST(HostileRuns, EachIsRefusedCheaply) {
-    for (const HostileRun& run : kRuns) {
-        SCOPED_TRACE(run.name);
-        TempFolder folder;
-        const fs::path input = folder.file("input");
-        run.prepare(input);
-        const test::ChildResult child = test::runInChild([&] {
-            RunBudget budget;
-            CliSeal seal({"-o", folder.file("out.png").string(), "--size", "300"});
-            const auto start = std::chrono::steady_clock::now();
-            try {
-                run.load(seal, input);
-            } catch (const BudgetError& e) {
-                const double seconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                if (std::string(e.what()).rfind(run.refusal, 0) != 0) return 3;
-                return seconds < 10.0 ? 0 : 5;
-            }
-            return 4;
-        });
-        ASSERT_TRUE(child.exited);
-        EXPECT_EQ(child.status, 0) << "3: another message, 4: not refused, 5: too slow, "
-                                      "125: another exception";
-        EXPECT_LT(child.extraMemoryKb, 300 * 1024);
-    }
-}
-
 // The processor time this process has used, in seconds: what a run costs
 // whatever else the machine is doing at the time.
 double cpuSeconds() {
     timespec t{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// A figure for the test's XML report, under `name` with anything but letters
+// and digits turned into '_'.
+void recordFigure(std::string name, const std::string& value) {
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    ::testing::Test::RecordProperty(name, value);
+}
+
+// Each is refused with its message, in a child process, within 2 s of
+// processor time (after the window has started; the 80 MB file is read whole
+// first) and 300 MB.
+TEST(HostileRuns, EachIsRefusedCheaply) {
+    for (const HostileRun& run : kRuns) {
+        SCOPED_TRACE(run.name);
+        TempFolder folder;
+        const fs::path input = folder.file("input");
+        run.prepare(input);
+        const fs::path cost = folder.file("cost");
+        const test::ChildResult child = test::runInChild([&] {
+            RunBudget budget;
+            CliSeal seal({"-o", folder.file("out.png").string(), "--size", "300"});
+            const double start = cpuSeconds();
+            try {
+                run.load(seal, input);
+            } catch (const BudgetError& e) {
+                std::ofstream(cost) << cpuSeconds() - start;
+                return std::string(e.what()).rfind(run.refusal, 0) == 0 ? 0 : 3;
+            }
+            return 4;
+        });
+        ASSERT_TRUE(child.exited);
+        EXPECT_EQ(child.status, 0) << "3: another message, 4: not refused, 125: another exception";
+        EXPECT_LT(child.extraMemoryKb, 300 * 1024);
+        double seconds = -1;
+        std::ifstream(cost) >> seconds;
+        EXPECT_GE(seconds, 0);
+        EXPECT_LT(seconds, 2.0);
+        recordFigure(run.name, std::to_string(seconds) + " s");
+    }
 }
 
 // An RTF file of `count` characters, each in a font of its own that is not
@@ -259,6 +272,46 @@ TEST(HostileRuns, ExtremeTextsAreDrawnCheaply) {
             ASSERT_GE(plain, 0);
             EXPECT_LT(seconds, 5 * std::max(plain, 0.05));
         }
+    }
+}
+
+// A closed zigzag of `points` corners between two radii, as --shape takes it.
+std::string zigzag(int points, double outer, double inner) {
+    std::string s = "polyline:";
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * 3.141592653589793 * i / points, r = i % 2 ? outer : inner;
+        s += std::to_string(r * std::cos(a)) + "," + std::to_string(r * std::sin(a));
+        if (i + 1 < points) s += ";";
+    }
+    return s;
+}
+
+// A frame of 1,000 pictures on a zigzag of 999 corners, whose mitred sides
+// run far across each other and beyond the drawing area: its SVG and its PDF
+// cost at most twice what its PNG costs (each a whole velund-render process
+// at 2000 pixels, in processor time; here they cost about the same, 2.3 to
+// 4 s each under load) and stay under 300 MB. The band's cells used to be
+// recorded one by one and united: 14.5 s and 716 MB for the SVG against
+// 2.4 s and 37 MB for the PNG.
+TEST(HostileRuns, PictureFramesOnAZigzagAreWrittenAsVectorsCheaply) {
+    TempFolder folder;
+    auto cost = [&](const char* output) {
+        return test::runProgram({VELUND_RENDER, "-q", "--shape", zigzag(999, 19, 17),
+                                 "--frame-pictures", "1000,1.5", "--size", "2000", "-o",
+                                 folder.file(output).string()});
+    };
+    const test::ProgramCost png = cost("seal.png");
+    ASSERT_GE(png.seconds, 0) << "the PNG failed";
+    for (const char* output : {"seal.svg", "seal.pdf"}) {
+        SCOPED_TRACE(output);
+        const test::ProgramCost vectors = cost(output);
+        ASSERT_GE(vectors.seconds, 0) << "failed";
+        EXPECT_LT(vectors.seconds, 2 * std::max(png.seconds, 0.1));
+        EXPECT_LT(vectors.peakKb, 300 * 1024);
+        recordFigure(output, std::to_string(vectors.seconds) + " s, " +
+                                 std::to_string(vectors.peakKb) + " KB; PNG " +
+                                 std::to_string(png.seconds) + " s, " + std::to_string(png.peakKb) +
+                                 " KB");
     }
 }
 

@@ -3,6 +3,7 @@
 // to be measured apart from the test program's.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velund::test {
 
@@ -53,6 +55,42 @@ inline ChildResult runInChild(const std::function<int()>& work) {
     result.status = result.exited ? WEXITSTATUS(status) : -1;
     result.extraMemoryKb = usage.ru_maxrss - before;
     return result;
+}
+
+// What a whole program run cost: its processor time (user and system) and
+// its peak resident memory; a negative time when it failed to start or did
+// not exit with status 0.
+struct ProgramCost {
+    double seconds = -1;
+    long peakKb = 0;
+};
+
+// Runs the program argv[0] with the arguments that follow, its output and
+// errors thrown away.
+inline ProgramCost runProgram(std::vector<std::string> argv) {
+    std::vector<char*> args;
+    for (std::string& a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    ProgramCost cost;
+    int status = 0;
+    struct rusage usage {};
+    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return cost;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return cost;
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    cost.seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    cost.peakKb = usage.ru_maxrss;
+    return cost;
 }
 
 }  // namespace velund::test
