@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/system/program_path.h"
+
 #ifndef VELUND_MODULES_FROM_BIN
 #define VELUND_MODULES_FROM_BIN "../lib/velund"
 #endif
@@ -16,24 +18,14 @@ namespace velund {
 namespace fs = std::filesystem;
 
 fs::path moduleFolderFor(const fs::path& executable) {
-    const fs::path bin = executable.parent_path();
-    const fs::path candidates[] = {
-        (bin / VELUND_MODULES_FROM_BIN).lexically_normal(),
-        // The build tree: each program one folder below the build folder.
-        (bin / ".." / "lib" / "velund").lexically_normal(),
-    };
-    for (const fs::path& folder : candidates) {
-        std::error_code error;
-        if (fs::is_directory(folder, error)) return folder;
-    }
-    return candidates[0];
+    // The build tree: each program one folder below the build folder.
+    return folderBesideProgram(executable, VELUND_MODULES_FROM_BIN, "../lib/velund");
 }
 
 fs::path moduleFolder() {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    const fs::path self = runningProgram();
     // Without the program's own path there is no folder to trust.
-    if (error || !self.is_absolute()) return {};
+    if (self.empty()) return {};
     return moduleFolderFor(self);
 }
 
