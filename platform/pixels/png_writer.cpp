@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/pixels/palette_runs.h"
 #include "platform/system/atomic_file.h"
 
 namespace velund {
@@ -26,53 +27,10 @@ void flushNothing(png_structp) {}
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-// A pixel's colour with its alpha in the top byte.
-using Entry = std::uint32_t;
-
-// The distinct entries of a picture, up to 256, in order of first
-// appearance; a small open-addressing table maps them to their index.
-class Palette {
-  public:
-    // False once a 257th entry turns up.
-    bool add(Entry e) {
-        if (hasLast_ && e == last_) return true;
-        std::size_t slot = hash(e);
-        while (used_[slot]) {
-            if (keys_[slot] == e) {
-                last_ = e;
-                hasLast_ = true;
-                return true;
-            }
-            slot = (slot + 1) & kMask;
-        }
-        if (entries_.size() == 256) return false;
-        used_[slot] = true;
-        keys_[slot] = e;
-        entries_.push_back(e);
-        last_ = e;
-        hasLast_ = true;
-        return true;
-    }
-    std::size_t find(Entry e) const {
-        std::size_t slot = hash(e);
-        while (keys_[slot] != e)
-            slot = (slot + 1) & kMask;
-        return slot;
-    }
-    const std::vector<Entry>& entries() const { return entries_; }
-
-  private:
-    static constexpr std::size_t kSlots = 1024, kMask = kSlots - 1;
-    static std::size_t hash(Entry e) { return (e * 2654435761u) >> 22; }
-    std::vector<Entry> entries_;
-    bool used_[kSlots] = {};
-    Entry keys_[kSlots] = {};
-    Entry last_ = 0;  // the entry added last, a shortcut for runs
-    bool hasLast_ = false;
-};
+using Entry = PaletteEntry;
 
 Entry entryOf(Color c, std::uint8_t alpha) {
-    return (c & 0xFFFFFF) | (static_cast<Entry>(alpha) << 24);
+    return paletteEntryOf(c, alpha);
 }
 
 struct PngWriteStruct {
@@ -188,6 +146,46 @@ void packIndexes(const std::vector<png_byte>& indexes, int depth, std::vector<pn
     }
 }
 
+// Adds the entries of the picture to `palette` pixel by pixel; false once a
+// 257th turns up.
+bool learnPalette(const Bitmap& bitmap, std::span<const std::uint8_t> alpha,
+                  PaletteTable& palette) {
+    const std::span<const Color> pixels = bitmap.pixels();
+    if (!alpha.empty()) {
+        Entry last = entryOf(pixels[0], alpha[0]);
+        if (!palette.add(last)) return false;
+        for (std::size_t i = 1; i < pixels.size(); ++i) {
+            const Entry e = entryOf(pixels[i], alpha[i]);
+            if (e != last) {
+                if (!palette.add(e)) return false;
+                last = e;
+            }
+        }
+        return true;
+    }
+    // Opaque: compare the colours as they are, stopping only where one
+    // changes. Blocks of one colour are passed over whole.
+    constexpr std::size_t kBlock = 16;
+    const Color* p = pixels.data();
+    const std::size_t n = pixels.size();
+    Color lastColor = p[0];
+    if (!palette.add(entryOf(lastColor, 255))) return false;
+    for (std::size_t i = 1; i < n; ++i) {
+        while (i + kBlock <= n) {
+            Color differs = 0;
+            for (std::size_t k = 0; k < kBlock; ++k)
+                differs |= p[i + k] ^ lastColor;
+            if (differs != 0) break;
+            i += kBlock;
+        }
+        if (i == n) break;
+        if (p[i] == lastColor) continue;
+        lastColor = p[i];
+        if (!palette.add(entryOf(lastColor, 255))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> paperTransparency(const Bitmap& bitmap, double inkOpacity) {
@@ -205,54 +203,31 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, const PngOptions& opti
     if (hasAlpha && alpha.size() != bitmap.pixels().size())
         throw PngError("PNG encoding failed: the alpha plane does not fit the picture");
     const int w = bitmap.width(), h = bitmap.height();
-    auto alphaAt = [&](std::size_t i) { return hasAlpha ? alpha[i] : std::uint8_t{255}; };
 
-    // Count the entries; reorder the palette with the translucent ones first.
-    Palette palette;
-    bool indexed = true;
-    {
-        const std::span<const Color> pixels = bitmap.pixels();
-        Entry last = entryOf(pixels[0], alphaAt(0));
-        indexed = palette.add(last);
-        if (hasAlpha) {
-            for (std::size_t i = 1; i < pixels.size() && indexed; ++i) {
-                const Entry e = entryOf(pixels[i], alpha[i]);
-                if (e != last) {
-                    indexed = palette.add(e);
-                    last = e;
-                }
-            }
-        } else {
-            // Opaque: compare the colours as they are, stopping only where
-            // one changes.
-            // Blocks of one colour are passed over whole.
-            constexpr std::size_t kBlock = 16;
-            const Color* p = pixels.data();
-            const std::size_t n = pixels.size();
-            Color lastColor = p[0];
-            for (std::size_t i = 1; i < n && indexed; ++i) {
-                while (i + kBlock <= n) {
-                    Color differs = 0;
-                    for (std::size_t k = 0; k < kBlock; ++k)
-                        differs |= p[i + k] ^ lastColor;
-                    if (differs != 0) break;
-                    i += kBlock;
-                }
-                if (i == n) break;
-                if (p[i] == lastColor) continue;
-                lastColor = p[i];
-                indexed = palette.add(entryOf(lastColor, 255));
-            }
-        }
-    }
-    std::vector<Entry> order = palette.entries();
-    std::stable_partition(order.begin(), order.end(), [](Entry e) { return (e >> 24) != 255; });
-    std::vector<png_byte> indexOfSlot;
+    // The entries: as runs in one pass where the picture is long runs of few
+    // colours (a seal), else counted pixel by pixel.
+    const PaletteRuns runs = PaletteRuns::scan(bitmap, alpha);
+    const bool byRuns = runs.outcome() == PaletteRuns::Outcome::Runs;
+    PaletteTable palette;  // pixel by pixel
+    bool indexed = runs.outcome() != PaletteRuns::Outcome::TooManyColours;
+    if (indexed && !byRuns) indexed = learnPalette(bitmap, alpha, palette);
+    const std::vector<Entry>& entries = byRuns ? runs.entries() : palette.entries();
+
+    // The palette with the translucent entries first; indexOf maps an
+    // entry's number (its place in order of first appearance) to its index.
+    std::vector<Entry> order;
+    std::vector<png_byte> indexOf(PaletteTable::kMaxEntries);
     int depth = 8;
     if (indexed) {
-        indexOfSlot.resize(1024);
-        for (std::size_t i = 0; i < order.size(); ++i)
-            indexOfSlot[palette.find(order[i])] = static_cast<png_byte>(i);
+        std::vector<std::size_t> numbers(entries.size());
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            numbers[i] = i;
+        std::stable_partition(numbers.begin(), numbers.end(),
+                              [&](std::size_t n) { return (entries[n] >> 24) != 255; });
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            order.push_back(entries[numbers[i]]);
+            indexOf[numbers[i]] = static_cast<png_byte>(i);
+        }
         depth = order.size() <= 2 ? 1 : order.size() <= 4 ? 2 : order.size() <= 16 ? 4 : 8;
     }
 
@@ -295,29 +270,31 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, const PngOptions& opti
     png_write_info(s.png, s.info);
 
     const int channels = hasAlpha ? 4 : 3;
-    std::vector<png_byte> indexes(indexed && hasAlpha ? static_cast<std::size_t>(w) : 0);
+    std::vector<png_byte> indexes(indexed && hasAlpha && !byRuns ? static_cast<std::size_t>(w) : 0);
     std::vector<png_byte> row(indexed ? (static_cast<std::size_t>(w) * depth + 7) / 8
                                       : static_cast<std::size_t>(w) * channels);
     for (int y = 0; y < h; ++y) {
         const Color* src = bitmap.row(y);
         const std::size_t base = static_cast<std::size_t>(y) * w;
-        if (indexed && hasAlpha) {
+        if (byRuns) {
+            runs.pack(y, depth, indexOf, row.data());
+        } else if (indexed && hasAlpha) {
             // Indexes first (runs of one entry look it up once), then packed
             // at the bit depth, leftmost pixel in the high bits.
-            Entry lastEntry = entryOf(src[0], alphaAt(base));
-            png_byte lastIndex = indexOfSlot[palette.find(lastEntry)];
+            Entry lastEntry = entryOf(src[0], alpha[base]);
+            png_byte lastIndex = indexOf[palette.numberOf(lastEntry)];
             for (int x = 0; x < w; ++x) {
                 const Entry e = entryOf(src[x], alpha[base + x]);
                 if (e != lastEntry) {
                     lastEntry = e;
-                    lastIndex = indexOfSlot[palette.find(e)];
+                    lastIndex = indexOf[palette.numberOf(e)];
                 }
                 indexes[static_cast<std::size_t>(x)] = lastIndex;
             }
             packIndexes(indexes, depth, row);
         } else if (indexed) {
             packOpaqueRow(src, w, depth, row.data(),
-                          [&](Color c) { return indexOfSlot[palette.find(entryOf(c, 255))]; });
+                          [&](Color c) { return indexOf[palette.numberOf(entryOf(c, 255))]; });
         } else {
             for (int x = 0; x < w; ++x) {
                 png_byte* p = &row[static_cast<std::size_t>(x) * channels];

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -186,6 +189,107 @@ TEST(PngWriter, AlphaGoesIntoTheTransparencyOfThePaletteOrAnRgbaPlane) {
     const auto rgba = encodePng(many, o);
     EXPECT_EQ(headerOf(rgba).colorType, PNG_COLOR_TYPE_RGB_ALPHA);
     expectSamePixels(many, rgba, graded);
+}
+
+// The indexed file written the plain way: the palette counted pixel by
+// pixel in order of first appearance (translucent entries first), one index
+// a byte handed to libpng, which packs them at the bit depth; the same
+// settings as the writer's. Empty when the picture has more than 256 entries.
+std::vector<std::uint8_t> plainIndexedPng(const Bitmap& b, const std::vector<std::uint8_t>& alpha,
+                                          double pixelsPerMetre) {
+    const int w = b.width(), h = b.height();
+    auto entryAt = [&](int x, int y) {
+        const std::size_t i = static_cast<std::size_t>(y) * w + x;
+        return (b.pixel(x, y) & 0xFFFFFF) | (std::uint32_t{alpha.empty() ? 255u : alpha[i]} << 24);
+    };
+    std::vector<std::uint32_t> entries;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (std::find(entries.begin(), entries.end(), entryAt(x, y)) == entries.end())
+                entries.push_back(entryAt(x, y));
+    if (entries.size() > 256) return {};
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](std::uint32_t e) { return (e >> 24) != 255; });
+    const std::size_t n = entries.size();
+    const int depth = n <= 2 ? 1 : n <= 4 ? 2 : n <= 16 ? 4 : 8;
+
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            auto* o = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+            o->insert(o->end(), data, data + length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, w, h, depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> colors;
+    std::vector<png_byte> trans;
+    for (std::uint32_t e : entries) {
+        colors.push_back({static_cast<png_byte>(redOf(e)), static_cast<png_byte>(greenOf(e)),
+                          static_cast<png_byte>(blueOf(e))});
+        if ((e >> 24) != 255) trans.push_back(static_cast<png_byte>(e >> 24));
+    }
+    png_set_PLTE(png, info, colors.data(), static_cast<int>(colors.size()));
+    if (!trans.empty())
+        png_set_tRNS(png, info, trans.data(), static_cast<int>(trans.size()), nullptr);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    if (pixelsPerMetre > 0) {
+        const auto ppm = static_cast<png_uint_32>(std::round(pixelsPerMetre));
+        png_set_pHYs(png, info, ppm, ppm, PNG_RESOLUTION_METER);
+    }
+    png_set_compression_level(png, 6);
+    png_set_compression_strategy(png, Z_RLE);
+    png_write_info(png, info);
+    png_set_packing(png);
+    std::vector<png_byte> row(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            row[static_cast<std::size_t>(x)] = static_cast<png_byte>(
+                std::find(entries.begin(), entries.end(), entryAt(x, y)) - entries.begin());
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// Pictures of 1 to 256 colours (with and without an alpha plane) in runs
+// from single pixels (noise) to long stretches (a seal), in rows of widths
+// that do and do not fill whole bytes at every depth: the writer's file is
+// byte for byte the plain one.
+TEST(PngWriter, IndexedFilesAreThePlainOnesByteForByte) {
+    const double ppm = 1000 / 0.040;
+    for (const int colors : {1, 2, 3, 4, 5, 16, 17, 100, 256}) {
+        for (const int run : {1, 3, 13, 70}) {
+            for (const int w : {1, 7, 8, 9, 67, 130}) {
+                for (const bool withAlpha : {false, true}) {
+                    const int h = 23;
+                    Bitmap b(w, h, PixelFormat::Rgb32, kWhite);
+                    std::vector<std::uint8_t> alpha;
+                    for (int y = 0; y < h; ++y) {
+                        for (int x = 0; x < w; ++x) {
+                            // Runs of `run` pixels, shifted row by row; with
+                            // alpha, one colour also comes in two opacities.
+                            const int k = (x + 5 * y) / run % colors;
+                            b.setPixel(x, y, k == 0 ? kWhite : rgb(k, 255 - k, 40));
+                            if (withAlpha)
+                                alpha.push_back(k == 0 ? 0 : (x / run) % 3 == 0 ? 255 : 128);
+                        }
+                    }
+                    const auto plain = plainIndexedPng(b, alpha, ppm);
+                    if (plain.empty()) continue;  // written as RGBA, not indexed
+                    PngOptions o;
+                    o.pixelsPerMetre = ppm;
+                    o.alpha = alpha;
+                    EXPECT_EQ(encodePng(b, o), plain) << colors << " colours, runs of " << run
+                                                      << ", width " << w << ", alpha " << withAlpha;
+                }
+            }
+        }
+    }
 }
 
 TEST(PngWriter, PaperIsWhiteAndNearWhite) {
