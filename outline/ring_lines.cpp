@@ -1,5 +1,6 @@
 // Ring lines: up to two lines with a gap, drawn inward from a given depth.
 #include <algorithm>
+#include <vector>
 
 #include "outline/band.h"
 #include "outline/quad.h"
@@ -16,28 +17,24 @@ void ringLinesRound(const Setup& s, double line1, double line2, double depth, do
         a = d.radiusXMm - depth;
         b = d.radiusYMm - depth;
     }
-    Color color = s.color;
-    auto use = [&](Color c) { color = c; };
-    auto ellipse = [&] {
-        const int ra = s.px(a), rb = s.px(b);
-        s.target.ellipse(s.cx - ra, s.cy - rb, s.cx + ra, s.cy + rb, color);
-    };
     // Each ring is a filled ellipse with the inside erased to white, so the
     // layers inside are drawn on white.
-    use(s.color);
-    if (line1 > 0) ellipse();
-    use(kWhite);
+    std::vector<Canvas::EllipseBox> rings;
+    auto ellipse = [&](Color color) {
+        const int ra = s.px(a), rb = s.px(b);
+        rings.push_back({s.cx - ra, s.cy - rb, s.cx + ra, s.cy + rb, color});
+    };
+    if (line1 > 0) ellipse(s.color);
     a -= line1;
     b -= line1;
-    ellipse();
-    use(s.color);
+    ellipse(kWhite);
     a -= gap;
     b -= gap;
-    if (line2 > 0) ellipse();
-    use(kWhite);
+    if (line2 > 0) ellipse(s.color);
     a -= line2;
     b -= line2;
-    ellipse();
+    ellipse(kWhite);
+    s.target.ellipses(rings);
 }
 
 void ringLinesSegments(const Setup& s, double line1, double line2, double depth, double gap,

@@ -20,6 +20,9 @@ class RasterSurface final : public DrawingSurface {
 
     void fill(Color color) override { target_->fill(color); }
     void ellipse(int x1, int y1, int x2, int y2, Color color) override;
+    void ellipses(std::span<const Canvas::EllipseBox> boxes) override {
+        Canvas(*target_).ellipses(boxes);
+    }
     void polygon(std::span<const Point> points, Color color) override;
     void text(FontEngine& engine, const LogFont& font, int x, int y, std::u32string_view text,
               Color color) override {

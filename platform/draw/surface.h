@@ -52,6 +52,12 @@ class DrawingSurface {
     // A filled ellipse inscribed in [x1, x2) × [y1, y2) (Canvas::ellipse
     // with pen and brush of one colour).
     virtual void ellipse(int x1, int y1, int x2, int y2, Color color) = 0;
+    // Ellipses one after another, as ellipse() each; a raster writes each
+    // pixel once (Canvas::ellipses).
+    virtual void ellipses(std::span<const Canvas::EllipseBox> boxes) {
+        for (const Canvas::EllipseBox& b : boxes)
+            ellipse(b.x1, b.y1, b.x2, b.y2, b.color);
+    }
     // A filled polygon, alternate rule (Canvas::polygon with pen and brush of
     // one colour).
     virtual void polygon(std::span<const Point> points, Color color) = 0;

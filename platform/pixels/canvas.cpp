@@ -103,43 +103,68 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
         hline(y, x1, x2 - 1, c);
 }
 
-void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
-    const long long w = static_cast<long long>(x2) - x1;
-    const long long h = static_cast<long long>(y2) - y1;
-    if (w == 0 || h == 0) return;
+namespace {
 
-    // A pixel belongs to the ellipse when its centre lies inside the ellipse
-    // inscribed in the box. Rows are computed from the box's own centre and
-    // offsets from both edges are equal, so the shape is exactly symmetric.
-    const double a = static_cast<double>(w) / 2.0;
-    const double b = static_cast<double>(h) / 2.0;
-    const int top = static_cast<int>(std::max<long long>(y1, -1));
-    const int bottom =
-        static_cast<int>(std::min<long long>(y2, bmp_->height() + 1LL));  // exclusive
-    if (top >= bottom) return;
+// The rows of the ellipse inscribed in a box: a pixel belongs to it when its
+// centre lies inside. Rows are computed from the box's own centre and offsets
+// from both edges are equal, so the shape is exactly symmetric.
+class EllipseRows {
+  public:
+    // Corners in any order; empty() when the box has no width or height.
+    EllipseRows(int x1, int y1, int x2, int y2, int bitmapWidth) : bitmapWidth_(bitmapWidth) {
+        if (x1 > x2) std::swap(x1, x2);
+        if (y1 > y2) std::swap(y1, y2);
+        x1_ = x1;
+        x2_ = x2;
+        y1_ = y1;
+        y2_ = y2;
+        w_ = static_cast<long long>(x2) - x1;
+        h_ = static_cast<long long>(y2) - y1;
+        a_ = static_cast<double>(w_) / 2.0;
+        b_ = static_cast<double>(h_) / 2.0;
+    }
+    bool empty() const { return w_ == 0 || h_ == 0; }
+    int top() const { return y1_; }
+    int bottom() const { return y2_; }  // exclusive
 
-    auto spanOf = [&](long long y) -> Span {
-        if (y < y1 || y >= y2) return {};
-        const double py = (static_cast<double>(y - y1) + 0.5) - b;
-        const double t = 1.0 - (py / b) * (py / b);
+    // The pixels of row y, clamped to a little beyond the bitmap.
+    Span span(long long y) const {
+        if (y < y1_ || y >= y2_) return {};
+        const double py = (static_cast<double>(y - y1_) + 0.5) - b_;
+        const double t = 1.0 - (py / b_) * (py / b_);
         if (t < 0.0) return {};
-        const double half = a * std::sqrt(t);
-        const double inset = std::ceil(a - half - 0.5);
+        const double half = a_ * std::sqrt(t);
+        const double inset = std::ceil(a_ - half - 0.5);
         const long long k = static_cast<long long>(std::max(inset, 0.0));
-        if (2 * k >= w) return {};
-        const long long l = x1 + k, r = x2 - 1 - k;
+        if (2 * k >= w_) return {};
+        const long long l = x1_ + k, r = x2_ - 1 - k;
         // Clamp to a little beyond the bitmap so that the int fits.
-        const long long lo = -2, hi = bmp_->width() + 2LL;
+        const long long lo = -2, hi = bitmapWidth_ + 2LL;
         return {static_cast<int>(std::clamp(l, lo, hi)), static_cast<int>(std::clamp(r, lo, hi))};
-    };
+    }
+
+  private:
+    int bitmapWidth_;
+    int x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+    long long w_ = 0, h_ = 0;
+    double a_ = 0, b_ = 0;
+};
+
+}  // namespace
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    const EllipseRows shape(x1, y1, x2, y2, bmp_->width());
+    if (shape.empty()) return;
+    const int top = std::max(shape.top(), -1);
+    const int bottom =
+        static_cast<int>(std::min<long long>(shape.bottom(), bmp_->height() + 1LL));  // exclusive
+    if (top >= bottom) return;
 
     const Color brush = bmp_->store(brush_);
     const Color pen = bmp_->store(pen_);
-    Span above = spanOf(top - 1LL), cur = spanOf(top);
+    Span above = shape.span(top - 1LL), cur = shape.span(top);
     for (int y = top; y < bottom; ++y) {
-        const Span below = spanOf(y + 1LL);
+        const Span below = shape.span(y + 1LL);
         if (!cur.empty() && y >= 0 && y < bmp_->height()) {
             if (pen == brush) {
                 hline(y, cur.left, cur.right, brush);
@@ -163,6 +188,47 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
         }
         above = cur;
         cur = below;
+    }
+}
+
+void Canvas::ellipses(std::span<const EllipseBox> boxes) {
+    const int w = bmp_->width(), h = bmp_->height();
+    std::vector<EllipseRows> shapes;
+    std::vector<Color> colors;
+    int top = h, bottom = 0;
+    for (const EllipseBox& box : boxes) {
+        const EllipseRows shape(box.x1, box.y1, box.x2, box.y2, w);
+        if (shape.empty()) continue;
+        shapes.push_back(shape);
+        colors.push_back(bmp_->store(box.color));
+        top = std::min(top, std::max(shape.top(), 0));
+        bottom = std::max(bottom, std::min(shape.bottom(), h));
+    }
+    // Row by row from the last ellipse to the first, each writing only the
+    // part of its span that no later one covers.
+    std::vector<Span> covered;
+    std::vector<Span> parts;
+    for (int y = top; y < bottom; ++y) {
+        covered.clear();
+        for (std::size_t i = shapes.size(); i-- > 0;) {
+            Span s = shapes[i].span(y);
+            s.left = std::max(s.left, 0);
+            s.right = std::min(s.right, w - 1);
+            if (s.empty()) continue;
+            parts.assign(1, s);
+            for (const Span& c : covered) {
+                const std::size_t n = parts.size();
+                for (std::size_t k = 0; k < n; ++k) {
+                    const Span p = parts[k];
+                    if (p.empty() || c.right < p.left || c.left > p.right) continue;
+                    parts[k] = {p.left, c.left - 1};
+                    if (c.right < p.right) parts.push_back({c.right + 1, p.right});
+                }
+            }
+            for (const Span& p : parts)
+                if (!p.empty()) hline(y, p.left, p.right, colors[i]);
+            covered.push_back(s);
+        }
     }
 }
 

@@ -71,6 +71,16 @@ class Canvas {
     // zero width or height; reversed corners are swapped.
     void ellipse(int x1, int y1, int x2, int y2);
 
+    // Filled ellipses drawn one after another, each as ellipse() draws it
+    // with pen and brush of its colour (rings: a disc of ink, then one of
+    // paper inside). Each pixel is written once, in the colour of the last
+    // ellipse over it; pen and brush are left as they were.
+    struct EllipseBox {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Color color = kBlack;
+    };
+    void ellipses(std::span<const EllipseBox> boxes);
+
     // 1-pixel line in the pen colour from the current position to (x, y),
     // without its end pixel; (x, y) becomes the current position.
     void moveTo(int x, int y) { pos_ = {x, y}; }

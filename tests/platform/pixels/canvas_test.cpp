@@ -174,6 +174,55 @@ TEST(Canvas, EllipseBorderUsesThePen) {
         }
 }
 
+// Ellipses drawn together leave the pixels that drawing them one by one
+// leaves: rings (ink then paper inside, which clears what lay there), boxes
+// given corner first or reversed, flat or empty ones, ellipses that overlap
+// without nesting or reach beyond the bitmap, into colour and one-bit
+// bitmaps with something drawn before.
+TEST(Canvas, EllipsesTogetherAreTheEllipsesOneByOne) {
+    using E = Canvas::EllipseBox;
+    const std::vector<std::vector<E>> cases = {
+        {{4, 4, 56, 46, kInk}, {9, 9, 51, 41, kWhite}},
+        {{4, 4, 56, 56, kInk},
+         {8, 8, 52, 52, kWhite},
+         {11, 11, 49, 49, kInk},
+         {14, 14, 46, 46, kWhite}},
+        {{-20, -7, 70, 80, kInk}, {-3, 2, 64, 61, kWhite}},
+        {{56, 46, 4, 4, kInk}, {51, 41, 9, 9, kWhite}},
+        {{10, 10, 10, 40, kInk}, {10, 20, 40, 20, kWhite}, {12, 12, 48, 13, kPen}},
+        {{0, 0, 40, 40, kInk}, {20, 10, 60, 50, kPen}, {5, 30, 55, 58, kWhite}},
+        {{20, 20, 40, 40, kWhite}, {4, 4, 56, 56, kInk}},
+        {{-100, -100, -50, -50, kInk}, {70, 70, 90, 90, kPen}, {29, 29, 31, 31, kInk}},
+        {{1, 1, 59, 59, kInk}, {2, 2, 58, 58, kInk}, {30, 2, 31, 58, kWhite}},
+        {},
+    };
+    for (const PixelFormat format : {PixelFormat::Rgb32, PixelFormat::Mono1}) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            // Something drawn before, inside and outside the ellipses.
+            Bitmap before(60, 57, format, kBg);
+            Canvas pre(before);
+            pre.setBrushColor(kInk);
+            pre.fillRect(25, 0, 35, 57);
+            before.setPixel(30, 28, kPen);
+            Bitmap oneByOne = before, together = before;
+            Canvas c(oneByOne);
+            for (const E& e : cases[i]) {
+                c.setPenColor(e.color);
+                c.setBrushColor(e.color);
+                c.ellipse(e.x1, e.y1, e.x2, e.y2);
+            }
+            Canvas t(together);
+            t.setPenColor(kPen);
+            t.setBrushColor(kInk);
+            t.ellipses(cases[i]);
+            EXPECT_EQ(together, oneByOne)
+                << "case " << i << ", format " << static_cast<int>(format);
+            EXPECT_EQ(t.penColor(), kPen);
+            EXPECT_EQ(t.brushColor(), kInk);
+        }
+    }
+}
+
 TEST(Canvas, LineSkipsItsEndPixelInEveryOctant) {
     const Point from{20, 20};
     const Point ends[] = {{30, 23}, {23, 30}, {17, 30}, {10, 23}, {10, 17}, {17, 10},
