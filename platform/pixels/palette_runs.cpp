@@ -10,6 +10,10 @@ namespace {
 // Pixels compared at once while a run goes on: a cache line of them.
 constexpr int kBlock = 16;
 
+// Runs a row of a seal picture has (paper, rings, letters): room for them is
+// made before the scan.
+constexpr std::size_t kExpectedRunsPerRow = 32;
+
 // Four pixels side by side, compared in one step (GCC's and Clang's vector
 // types, SIMD registers where the processor has them), read from wherever a
 // pixel may lie.
@@ -131,6 +135,12 @@ PaletteRuns PaletteRuns::scan(const Bitmap& bitmap, std::span<const std::uint8_t
     const std::size_t maxRuns =
         static_cast<std::size_t>(bitmap.height()) + pixels / std::max<std::size_t>(pixelsPerRun, 1);
     runs.rowFirst_.reserve(static_cast<std::size_t>(bitmap.height()) + 1);
+    // Room for a seal's runs (a few dozen a row) from the start, so that the
+    // lists are not copied as they grow.
+    const std::size_t expected =
+        std::min(maxRuns, static_cast<std::size_t>(bitmap.height()) * kExpectedRunsPerRow);
+    runs.ends_.reserve(expected);
+    runs.numbers_.reserve(expected);
     runs.outcome_ = alpha.empty() ? scanRows<false>(bitmap, nullptr, maxRuns, runs.palette_,
                                                     runs.ends_, runs.numbers_, runs.rowFirst_)
                                   : scanRows<true>(bitmap, alpha.data(), maxRuns, runs.palette_,
