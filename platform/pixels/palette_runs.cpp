@@ -43,17 +43,22 @@ bool sameBlock(const Color* px, const std::uint8_t* alpha, Color c, std::uint8_t
     return true;
 }
 
+// True when the four pixels from `px` all have the colour `c`.
+bool sameFour(const Color* px, Color c) {
+    const auto halves = reinterpret_cast<TwoWords>(*reinterpret_cast<const FourPixels*>(px) ^ c);
+    return (halves[0] | halves[1]) == 0;
+}
+
 template <bool WithAlpha>
 PaletteRuns::Outcome scanRows(const Bitmap& bitmap, const std::uint8_t* alpha, std::size_t maxRuns,
                               PaletteTable& palette, std::vector<std::uint32_t>& ends,
                               std::vector<std::uint8_t>& numbers,
                               std::vector<std::size_t>& rowFirst) {
     const int w = bitmap.width(), h = bitmap.height();
-    // The last entry looked up, a shortcut for runs broken by another colour
-    // and back.
-    PaletteEntry lastEntry = 0;
-    std::uint8_t lastNumber = 0;
-    bool haveLast = false;
+    // The last two entries looked up, a shortcut past the palette's table.
+    PaletteEntry lastEntry = 0, beforeEntry = 0;
+    std::uint8_t lastNumber = 0, beforeNumber = 0;
+    bool haveLast = false, haveBefore = false;
     for (int y = 0; y < h; ++y) {
         rowFirst.push_back(ends.size());
         const Color* px = bitmap.row(y);
@@ -67,15 +72,29 @@ PaletteRuns::Outcome scanRows(const Bitmap& bitmap, const std::uint8_t* alpha, s
             while (end + kBlock <= w &&
                    sameBlock<WithAlpha>(px + end, WithAlpha ? a + end : nullptr, c, ca))
                 end += kBlock;
+            if constexpr (!WithAlpha) {
+                while (end + 4 <= w && sameFour(px + end, c))
+                    end += 4;
+            }
             while (end < w && px[end] == c && (!WithAlpha || a[end] == ca))
                 ++end;
             const PaletteEntry e = paletteEntryOf(c, ca);
             if (!haveLast || e != lastEntry) {
-                const std::optional<std::uint8_t> n = palette.add(e);
-                if (!n) return PaletteRuns::Outcome::TooManyColours;
-                lastEntry = e;
-                lastNumber = *n;
-                haveLast = true;
+                // Runs mostly take turns between two entries (paper and
+                // ink): the one before the last is kept too.
+                if (haveLast && haveBefore && e == beforeEntry) {
+                    std::swap(lastEntry, beforeEntry);
+                    std::swap(lastNumber, beforeNumber);
+                } else {
+                    const std::optional<std::uint8_t> n = palette.add(e);
+                    if (!n) return PaletteRuns::Outcome::TooManyColours;
+                    beforeEntry = lastEntry;
+                    beforeNumber = lastNumber;
+                    haveBefore = haveLast;
+                    lastEntry = e;
+                    lastNumber = *n;
+                    haveLast = true;
+                }
             }
             if (ends.size() == maxRuns) return PaletteRuns::Outcome::TooManyRuns;
             ends.push_back(static_cast<std::uint32_t>(end));
