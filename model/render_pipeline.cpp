@@ -1,8 +1,10 @@
 #include "model/render_pipeline.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/draw/raster_surface.h"
+#include "platform/pixels/ellipses_on_paper.h"
 #include "platform/text/numbers.h"
 
 namespace velund {
@@ -46,10 +48,76 @@ class SegmentCountGuard {
     std::int32_t saved_;
 };
 
+// A raster surface whose paper is held back until the first shape: when
+// that is a ring line (the frame of a round seal), paper and rings are
+// written in one pass (fillThenEllipses) instead of the frame's discs
+// overwriting most of the paper. Anything else, a look at the pixels or the
+// end of the render writes the paper first, so every pixel ends as before.
+class PaperFirstSurface final : public DrawingSurface {
+  public:
+    explicit PaperFirstSurface(Bitmap& target) : target_(target), surface_(target) {}
+    ~PaperFirstSurface() override { settle(); }
+    PaperFirstSurface(const PaperFirstSurface&) = delete;
+    PaperFirstSurface& operator=(const PaperFirstSurface&) = delete;
+
+    int width() const override { return surface_.width(); }
+    int height() const override { return surface_.height(); }
+    Bitmap* pixels() override {
+        settle();
+        return surface_.pixels();
+    }
+    void fill(Color color) override { paper_ = color; }
+    void ellipse(int x1, int y1, int x2, int y2, Color color) override {
+        settle();
+        surface_.ellipse(x1, y1, x2, y2, color);
+    }
+    void ellipses(std::span<const Canvas::EllipseBox> boxes) override {
+        if (!paper_) return surface_.ellipses(boxes);
+        const Color paper = *paper_;
+        paper_.reset();
+        fillThenEllipses(target_, paper, boxes);
+    }
+    void polygon(std::span<const Point> points, Color color) override {
+        settle();
+        surface_.polygon(points, color);
+    }
+    void text(FontEngine& engine, const LogFont& font, int x, int y, std::u32string_view text,
+              Color color) override {
+        settle();
+        surface_.text(engine, font, x, y, text, color);
+    }
+    void cluster(FontEngine& engine, const LogFont& font, double x, double y,
+                 const GlyphCluster& cluster, Color color) override {
+        settle();
+        surface_.cluster(engine, font, x, y, cluster, color);
+    }
+    void picture(const Bitmap& mask, const VectorArt* art, const PixelBox& box,
+                 Color color) override {
+        settle();
+        surface_.picture(mask, art, box, color);
+    }
+    void region(const Path& outlines, Color color) override {
+        settle();
+        surface_.region(outlines, color);
+    }
+
+  private:
+    void settle() {
+        if (!paper_) return;
+        const Color paper = *paper_;
+        paper_.reset();
+        surface_.fill(paper);
+    }
+
+    Bitmap& target_;
+    RasterSurface surface_;
+    std::optional<Color> paper_;
+};
+
 }  // namespace
 
 void Renderer::preview(Bitmap& target, bool fullResolution) {
-    RasterSurface surface(target);
+    PaperFirstSurface surface(target);
     preview(surface, fullResolution);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/pixels/ellipses_on_paper.h"
 #include "platform/pixels/line_walk.h"
 
 namespace velund {
@@ -191,24 +192,34 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     }
 }
 
-void Canvas::ellipses(std::span<const EllipseBox> boxes) {
-    const int w = bmp_->width(), h = bmp_->height();
+namespace {
+
+// Canvas::ellipses into `bitmap`; with `paper`, every pixel no ellipse covers
+// is written in it, so that the bitmap is filled with paper first.
+void paintEllipses(Bitmap& bitmap, std::span<const Canvas::EllipseBox> boxes, const Color* paper) {
+    const int w = bitmap.width(), h = bitmap.height();
     std::vector<EllipseRows> shapes;
     std::vector<Color> colors;
     int top = h, bottom = 0;
-    for (const EllipseBox& box : boxes) {
+    for (const Canvas::EllipseBox& box : boxes) {
         const EllipseRows shape(box.x1, box.y1, box.x2, box.y2, w);
         if (shape.empty()) continue;
         shapes.push_back(shape);
-        colors.push_back(bmp_->store(box.color));
+        colors.push_back(bitmap.store(box.color));
         top = std::min(top, std::max(shape.top(), 0));
         bottom = std::max(bottom, std::min(shape.bottom(), h));
+    }
+    const Color paperColor = paper ? bitmap.store(*paper) : kWhite;
+    if (paper) {
+        top = 0;
+        bottom = h;
     }
     // Row by row from the last ellipse to the first, each writing only the
     // part of its span that no later one covers.
     std::vector<Span> covered;
     std::vector<Span> parts;
     for (int y = top; y < bottom; ++y) {
+        Color* row = bitmap.row(y);
         covered.clear();
         for (std::size_t i = shapes.size(); i-- > 0;) {
             Span s = shapes[i].span(y);
@@ -226,10 +237,31 @@ void Canvas::ellipses(std::span<const EllipseBox> boxes) {
                 }
             }
             for (const Span& p : parts)
-                if (!p.empty()) hline(y, p.left, p.right, colors[i]);
+                if (!p.empty()) std::fill(row + p.left, row + p.right + 1, colors[i]);
             covered.push_back(s);
         }
+        if (paper) {
+            // The paper between the covered spans.
+            std::sort(covered.begin(), covered.end(),
+                      [](const Span& l, const Span& r) { return l.left < r.left; });
+            int x = 0;
+            for (const Span& c : covered) {
+                if (c.left > x) std::fill(row + x, row + c.left, paperColor);
+                x = std::max(x, c.right + 1);
+            }
+            if (x < w) std::fill(row + x, row + w, paperColor);
+        }
     }
+}
+
+}  // namespace
+
+void Canvas::ellipses(std::span<const EllipseBox> boxes) {
+    paintEllipses(*bmp_, boxes, nullptr);
+}
+
+void fillThenEllipses(Bitmap& bitmap, Color paper, std::span<const Canvas::EllipseBox> boxes) {
+    paintEllipses(bitmap, boxes, &paper);
 }
 
 void Canvas::lineTo(int x, int y) {

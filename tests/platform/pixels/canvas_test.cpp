@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "platform/pixels/ellipses_on_paper.h"
+
 namespace velund {
 namespace {
 
@@ -174,11 +176,12 @@ TEST(Canvas, EllipseBorderUsesThePen) {
         }
 }
 
-// Ellipses drawn together leave the pixels that drawing them one by one
-// leaves: rings (ink then paper inside, which clears what lay there), boxes
-// given corner first or reversed, flat or empty ones, ellipses that overlap
-// without nesting or reach beyond the bitmap, into colour and one-bit
-// bitmaps with something drawn before.
+// Ellipses drawn together, also over paper filled in the same pass, leave
+// the pixels that drawing them one by one leaves: rings (ink then paper
+// inside, which clears what lay there), boxes given corner first or
+// reversed, flat or empty ones, ellipses that overlap without nesting or
+// reach beyond the bitmap, into colour and one-bit bitmaps with something
+// drawn before.
 TEST(Canvas, EllipsesTogetherAreTheEllipsesOneByOne) {
     using E = Canvas::EllipseBox;
     const std::vector<std::vector<E>> cases = {
@@ -219,6 +222,23 @@ TEST(Canvas, EllipsesTogetherAreTheEllipsesOneByOne) {
                 << "case " << i << ", format " << static_cast<int>(format);
             EXPECT_EQ(t.penColor(), kPen);
             EXPECT_EQ(t.brushColor(), kInk);
+
+            // Paper first, then the ellipses, in one pass: as the bitmap
+            // filled with paper and the ellipses drawn one by one.
+            for (const Color paper : {kBg, kWhite}) {
+                Bitmap filled = before;
+                filled.fill(paper);
+                Canvas f(filled);
+                for (const E& e : cases[i]) {
+                    f.setPenColor(e.color);
+                    f.setBrushColor(e.color);
+                    f.ellipse(e.x1, e.y1, e.x2, e.y2);
+                }
+                Bitmap onePass = before;
+                fillThenEllipses(onePass, paper, cases[i]);
+                EXPECT_EQ(onePass, filled) << "case " << i << ", format "
+                                           << static_cast<int>(format) << ", paper " << paper;
+            }
         }
     }
 }
