@@ -53,6 +53,8 @@ struct PipelineFixture : ::testing::Test {
 
     std::shared_ptr<RecordingLayers> layers = std::make_shared<RecordingLayers>(*this);
     std::function<void(RenderContext&)> edgeText;
+    // What the frame and the edge text draw, when set.
+    std::function<void(DrawingSurface&)> drawFrame, drawText;
     TSealDesign design = startupDesign();
     TRenderState render;
     ProgressReporter reporter;
@@ -69,8 +71,9 @@ void RecordingLayers::getradius(TSealDesign& d) {
     d.innerRadiusMm = 19;
 }
 
-void RecordingLayers::lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface&) {
+void RecordingLayers::lineit(RenderContext& ctx, const BandSpec& band, DrawingSurface& target) {
     fixture.log.push_back("lineit");
+    if (band.depthMm == 0 && fixture.drawFrame) fixture.drawFrame(target);
     const bool usePictures = band.fill == BandFill::Pictures;
     fixture.bands.push_back({band.picture, band.count, band.line1Mm, band.line2Mm, band.depthMm,
                              band.gapMm, band.color, usePictures, band.depth == BandDepth::Keep,
@@ -79,8 +82,9 @@ void RecordingLayers::lineit(RenderContext& ctx, const BandSpec& band, DrawingSu
     ctx.render.depthMm += usePictures ? band.line1Mm : band.line1Mm + band.line2Mm + band.gapMm;
 }
 
-void RecordingLayers::putalllines(RenderContext& ctx, DrawingSurface&) {
+void RecordingLayers::putalllines(RenderContext& ctx, DrawingSurface& target) {
     fixture.log.push_back("putalllines");
+    if (fixture.drawText) fixture.drawText(target);
     fixture.edgeText(ctx);
 }
 
@@ -131,6 +135,56 @@ TEST_F(PipelineFixture, RunsTheLayersInOrderWithTheFrameAndOutlineArguments) {
     // No percentages below full resolution; the status bar is still cleared.
     EXPECT_EQ(status, std::vector<std::string>{""});
     EXPECT_FALSE(render.rasterRendered);
+}
+
+// The paper a render begins with ends as if written first, whatever the
+// bitmap held: under a frame of rings (written with them in one pass), under
+// a frame of another shape, before the pixels are looked at, and when
+// nothing is drawn.
+TEST_F(PipelineFixture, PaperEndsUnderEveryShapeAsIfWrittenFirst) {
+    const Color ink = rgb(200, 0, 0);
+    const std::vector<Canvas::EllipseBox> rings{{10, 10, 90, 90, ink}, {20, 20, 80, 80, kWhite}};
+    const std::vector<Point> triangle{{5, 5}, {95, 50}, {5, 95}};
+    struct Case {
+        const char* name;
+        std::function<void(DrawingSurface&)> frame;
+        std::function<void(Canvas&)> expected;
+    };
+    const std::vector<Case> cases{
+        {"rings", [&](DrawingSurface& s) { s.ellipses(rings); },
+         [&](Canvas& c) { c.ellipses(rings); }},
+        {"ring after a polygon",
+         [&](DrawingSurface& s) {
+             s.polygon(triangle, ink);
+             s.ellipses(rings);
+         },
+         [&](Canvas& c) {
+             c.setPenColor(ink);
+             c.setBrushColor(ink);
+             c.polygon(triangle);
+             c.ellipses(rings);
+         }},
+        {"one ellipse", [&](DrawingSurface& s) { s.ellipse(30, 30, 70, 60, ink); },
+         [&](Canvas& c) {
+             c.setPenColor(ink);
+             c.setBrushColor(ink);
+             c.ellipse(30, 30, 70, 60);
+         }},
+        {"nothing", nullptr, [](Canvas&) {}},
+    };
+    for (const Case& c : cases) {
+        drawFrame = c.frame;
+        Color seenInTheCorner = kInvalidColor;
+        drawText = [&](DrawingSurface& s) { seenInTheCorner = s.pixels()->pixel(0, 0); };
+        Bitmap target(100, 100, PixelFormat::Rgb32, rgb(9, 9, 9));
+        renderer.preview(target, true);
+
+        Bitmap expected(100, 100, PixelFormat::Rgb32, kBackgroundColor);
+        Canvas canvas(expected);
+        c.expected(canvas);
+        EXPECT_EQ(target, expected) << c.name;
+        EXPECT_EQ(seenInTheCorner, kBackgroundColor) << c.name;
+    }
 }
 
 TEST_F(PipelineFixture, PictureFrameTakesThePictureThickness) {
