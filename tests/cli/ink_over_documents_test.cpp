@@ -18,6 +18,7 @@
 #include "platform/draw/pdf_writer.h"
 #include "platform/pixels/picture_file.h"
 #include "platform/system/temp_folder.h"
+#include "tests/support/documents.h"
 #include "tests/support/readme_seal.h"
 
 namespace velund {
@@ -40,13 +41,6 @@ bool render(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         command.append(" ").append(quoted(std::filesystem::path(a)));
     return std::system(command.c_str()) == 0;
-}
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // The alpha plane of a PNG file.
@@ -93,7 +87,7 @@ TEST_P(InkOpacity, IsWrittenAsTheFileKindHoldsIt) {
         EXPECT_GT(zero, 0);        // the paper is left out
         EXPECT_GT(full, 400 * 4);  // the ink's inside is all at that alpha
     } else if (ext == ".svg") {
-        const std::string svg = readText(out);
+        const std::string svg = test::readAll(out);
         EXPECT_NE(svg.find("fill-opacity=\"0.6\""), std::string::npos);
         EXPECT_EQ(svg.find("<rect"), std::string::npos);
     } else {
@@ -103,7 +97,7 @@ TEST_P(InkOpacity, IsWrittenAsTheFileKindHoldsIt) {
             std::system(("qpdf --qdf --object-streams=disable " + quoted(out) + " " + quoted(plain))
                             .c_str()),
             0);
-        const std::string pdf = readText(plain);
+        const std::string pdf = test::readAll(plain);
         EXPECT_TRUE(
             std::regex_search(pdf, std::regex("/ExtGState\\s*<<\\s*/\\w+\\s*<<[^>]*/ca 0\\.6")))
             << pdf.substr(0, 800);
@@ -173,7 +167,7 @@ TEST(SealOverPdf, LeavesTheTextBeneathReadableAndVisible) {
     std::vector<std::string> args = testing::readmeSealOptions();
     args.insert(args.end(), {"--size", "1000", "-o", seal.string()});
     ASSERT_TRUE(render(args));
-    const std::string sealText = readText(seal);
+    const std::string sealText = test::readAll(seal);
     std::smatch box;
     ASSERT_TRUE(std::regex_search(sealText, box, std::regex("/MediaBox \\[0 0 ([0-9.]+) ")));
     const std::string words = "Contract 1234";
@@ -185,7 +179,7 @@ TEST(SealOverPdf, LeavesTheTextBeneathReadableAndVisible) {
 
     const auto extracted = folder.file("text.txt");
     ASSERT_EQ(std::system(("pdftotext " + quoted(sealed) + " " + quoted(extracted)).c_str()), 0);
-    EXPECT_NE(readText(extracted).find(words), std::string::npos);
+    EXPECT_NE(test::readAll(extracted).find(words), std::string::npos);
 
     // Rendered: every pixel of the sealed page is the page's own, the ink
     // or a mix of the two, never paper laid over the page; most of

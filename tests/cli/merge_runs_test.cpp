@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/system/temp_folder.h"
+#include "tests/support/documents.h"
 
 namespace velund {
 namespace {
@@ -36,13 +37,6 @@ struct RunResult {
     std::string err;
 };
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Runs velund-render in `folder` with `args`; stderr is kept.
 RunResult render(const fs::path& folder, const std::vector<std::string>& args) {
     std::string command = "cd ";
@@ -53,7 +47,7 @@ RunResult render(const fs::path& folder, const std::vector<std::string>& args) {
     const int status = std::system(command.c_str());
     RunResult run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readText(folder / "stderr.txt");
+    run.err = test::readAll(folder / "stderr.txt");
     return run;
 }
 
@@ -101,7 +95,7 @@ TEST_F(MergeRuns, WriteEachRowAndReportTheBadOne) {
         std::string name = inn;
         name.append(".png");
         ASSERT_TRUE(fs::exists(dir() / "one" / name)) << name;
-        EXPECT_EQ(readText(dir() / "one" / name), readText(dir() / "two" / name)) << name;
+        EXPECT_EQ(test::readAll(dir() / "one" / name), test::readAll(dir() / "two" / name)) << name;
     }
     EXPECT_FALSE(fs::exists(dir() / "one" / "7703000000.png"));
 
@@ -110,7 +104,7 @@ TEST_F(MergeRuns, WriteEachRowAndReportTheBadOne) {
                        "ИНН 7701234567", "--center-size", "5", "--size", "300", "--seed", "4",
                        "--blur", "top", "-o", "typed.png"});
     ASSERT_EQ(typed.status, 0) << typed.err;
-    EXPECT_EQ(readText(dir() / "typed.png"), readText(dir() / "one" / "7701234567.png"));
+    EXPECT_EQ(test::readAll(dir() / "typed.png"), test::readAll(dir() / "one" / "7701234567.png"));
 }
 
 TEST_F(MergeRuns, RowsSliceOnlyItsRows) {

@@ -106,18 +106,18 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 
 constexpr Color kYellow = rgb(255, 230, 0);
 
-struct SealCase {
+struct VectorSealCase {
     std::string name;
     std::vector<std::string> args;
     bool mirrored = false;  // compared with the raster flipped about its centre
     bool negative = false;  // compared with the raster's negative
 };
 
-void PrintTo(const SealCase& c, std::ostream* os) {
+void PrintTo(const VectorSealCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class VectorSeals : public ::testing::TestWithParam<SealCase> {
+class VectorSeals : public ::testing::TestWithParam<VectorSealCase> {
   protected:
     TempFolder folder;
 };
@@ -238,26 +238,26 @@ TEST_P(VectorSeals, AreTheRasterRendersInkAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Seals, VectorSeals,
     ::testing::Values(
-        SealCase{"StartUp", {}}, SealCase{"Readme", testing::readmeSealOptions()},
-        SealCase{"PolygonBySides",
-                 {"--shape", "polygon:6,18", "--split-sides", "--upper",
-                  "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ РОМАШКА", "--lower", "ГОРОД ТВЕРЬ",
-                  "--no-picture", "--center", "ПЕЧАТЬ"}},
-        SealCase{"PictureFrame",
-                 {"--frame-pictures", "40,2", "--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ",
-                  "--lower", "* МОСКВА *"}},
-        SealCase{"MirroredPlate",
-                 {"--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ", "--mirror"},
-                 true},
-        SealCase{"Negative",
-                 {"--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ", "--negative"},
-                 false,
-                 true},
-        SealCase{
+        VectorSealCase{"StartUp", {}}, VectorSealCase{"Readme", testing::readmeSealOptions()},
+        VectorSealCase{"PolygonBySides",
+                       {"--shape", "polygon:6,18", "--split-sides", "--upper",
+                        "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ РОМАШКА", "--lower",
+                        "ГОРОД ТВЕРЬ", "--no-picture", "--center", "ПЕЧАТЬ"}},
+        VectorSealCase{"PictureFrame",
+                       {"--frame-pictures", "40,2", "--upper",
+                        "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ", "--lower", "* МОСКВА *"}},
+        VectorSealCase{"MirroredPlate",
+                       {"--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ", "--mirror"},
+                       true},
+        VectorSealCase{"Negative",
+                       {"--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ", "--negative"},
+                       false,
+                       true},
+        VectorSealCase{
             "Plate",
             {"--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ", "--ink", "1F3FA0", "--plate"},
             true}),
-    [](const ::testing::TestParamInfo<SealCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<VectorSealCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace velund::cli

@@ -8,16 +8,12 @@
 #include <QStandardPaths>
 #include <fstream>
 
-#include "raster/picture_export.h"
 #include "gui/qt_conversions.h"
+#include "raster/picture_export.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace velund::gui::testing {
 namespace {
-
-QAction* action(QWidget& frame, const char* name) {
-    return frame.findChild<QAction*>(name);
-}
 
 // The ink box of the raster in millimetres from its top-left corner, the
 // raster spanning sizeMm.

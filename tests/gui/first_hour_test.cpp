@@ -23,10 +23,6 @@
 namespace velund::gui::testing {
 namespace {
 
-QAction* action(QWidget& frame, const char* name) {
-    return frame.findChild<QAction*>(name);
-}
-
 // Posts a click on a widget: it waits in the event queue as a click made
 // while the program is busy does.
 void postClick(QWidget* w) {

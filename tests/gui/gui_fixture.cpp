@@ -87,6 +87,10 @@ void GuiFixture::create(int size) {
     click("SpeedButton3");
 }
 
+QAction* action(QWidget& frame, const char* name) {
+    return frame.findChild<QAction*>(name);
+}
+
 std::optional<InkBox> inkBoxOf(const QImage& image, int threshold) {
     std::optional<InkBox> box;
     for (int y = 0; y < image.height(); ++y)

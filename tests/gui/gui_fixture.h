@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,5 +106,8 @@ struct InkBox {
     int x0, y0, x1, y1;
 };
 std::optional<InkBox> inkBoxOf(const QImage& image, int threshold = 128);
+
+// The window's action of this object name (null when there is none).
+QAction* action(QWidget& frame, const char* name);
 
 }  // namespace velund::gui::testing

@@ -16,10 +16,6 @@
 namespace velund::gui::testing {
 namespace {
 
-QAction* action(QWidget& frame, const char* name) {
-    return frame.findChild<QAction*>(name);
-}
-
 TEST_F(GuiFixture, ClientAreaIs504By408BelowTheMenuAndCannotBeResized) {
     auto* client = widget<QWidget>("client");
     ASSERT_NE(client, nullptr);
