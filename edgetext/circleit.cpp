@@ -12,8 +12,6 @@ namespace velund {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 template <class Take>
 double scanSizes(const EdgeLayout& layout, Take take) {
     double h = -1;
@@ -62,7 +60,7 @@ void layOutSegments(EdgeLayout& layout, const SegmentList& inset, const LineLeng
 void layOutEllipse(EdgeLayout& layout, const LineLengths& len, const RowArgs& row) {
     const TSealDesign& d = layout.ctx.design;
     const double depth = layout.ctx.render.depthMm;
-    const double step = kPi * d.radiusXMm * d.radiusYMm / 20000;
+    const double step = std::numbers::pi * d.radiusXMm * d.radiusYMm / 20000;
     buildEllipsePath(layout.path, d.radiusXMm - depth, d.radiusYMm - depth, step);
     const long long N = layout.path.last();
     if (N < 0) return;

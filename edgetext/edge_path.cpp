@@ -10,8 +10,6 @@ namespace velund {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 bool usable(double len) {
     return len > 0 && std::isfinite(len);
 }
@@ -67,13 +65,13 @@ struct UnitCircleTable {
         do {
             ++steps;
             t += kEllipseParameterStep;
-        } while (t < 2 * kPi);
+        } while (t < 2 * std::numbers::pi);
         at.reserve(steps);
         t = 0;
         do {
-            at.push_back({std::cos(kPi / 2 + t), std::sin(kPi / 2 + t)});
+            at.push_back({std::cos(std::numbers::pi / 2 + t), std::sin(std::numbers::pi / 2 + t)});
             t += kEllipseParameterStep;
-        } while (t < 2 * kPi);
+        } while (t < 2 * std::numbers::pi);
     }
 };
 
@@ -116,7 +114,7 @@ void sampleEllipse(EdgePath& path, double b, double step, std::size_t steps, Poi
 double segmentCharAngle(const TOutlineSegment& s) {
     double qx = 0, qy = 0;
     getp(qx, qy, s.x1, s.y1, s.x2, s.y2, 1);
-    return geta(s.x1, s.y1, qx, qy) + kPi / 2;
+    return geta(s.x1, s.y1, qx, qy) + std::numbers::pi / 2;
 }
 
 void buildSegmentPath(EdgePath& path, const SegmentList& inset, int n) {
@@ -188,8 +186,8 @@ void buildEllipsePathReference(EdgePath& path, double a, double b, double step) 
     double pendingX = curX, pendingY = curY;
     do {
         const double prevX = curX, prevY = curY;
-        curX = a * std::cos(kPi / 2 + t);
-        curY = b * std::sin(kPi / 2 + t);
+        curX = a * std::cos(std::numbers::pi / 2 + t);
+        curY = b * std::sin(std::numbers::pi / 2 + t);
         acc += distance(prevX, prevY, curX, curY);
         if (acc >= step) {
             path.lengthMm += acc;
@@ -199,7 +197,7 @@ void buildEllipsePathReference(EdgePath& path, double a, double b, double step) 
             pendingY = prevY;
         }
         t += kEllipseParameterStep;
-    } while (t < 2 * kPi);
+    } while (t < 2 * std::numbers::pi);
     path.lengthMm += acc;
     const long long n = path.last();
     for (long long i = 0; i <= n; ++i) {

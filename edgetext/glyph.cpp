@@ -13,7 +13,6 @@ namespace velund {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kMeasuringPoints = 1000;
 constexpr double kCalibrationPoints = 30;
 
@@ -29,8 +28,8 @@ int offTheAxes(int escapement) {
 }  // namespace
 
 int glyphEscapement(double angle, bool reversed) {
-    if (reversed) angle += kPi;
-    return offTheAxes(clampToInt(roundHalfEven(angle * 1800 / kPi)));
+    if (reversed) angle += std::numbers::pi;
+    return offTheAxes(clampToInt(roundHalfEven(angle * 1800 / std::numbers::pi)));
 }
 
 std::string glyphFontName(const std::string& name) {
@@ -233,7 +232,7 @@ void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Drawi
     double angle = at.angle;
     int anchor = at.anchor;
     if (at.reversed) {
-        angle += kPi;
+        angle += std::numbers::pi;
         if (anchor == kAnchorBottomCentre) {
             anchor = kAnchorTopCentre;
         } else if (anchor == kAnchorTopCentre) {
@@ -254,16 +253,16 @@ void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Drawi
     double u = 0, v = 0;  // dx = round(u), dy = -round(v)
     switch (anchor) {
         case kAnchorBottomCentre:
-            u = std::cos(angle + kPi / 2) * H - std::cos(angle) * W / 2;
-            v = std::sin(angle + kPi / 2) * H - std::sin(angle) * W / 2;
+            u = std::cos(angle + std::numbers::pi / 2) * H - std::cos(angle) * W / 2;
+            v = std::sin(angle + std::numbers::pi / 2) * H - std::sin(angle) * W / 2;
             break;
         case kAnchorTopCentre:
             u = -(std::cos(angle) * W / 2);
             v = -(std::sin(angle) * W / 2);
             break;
         case kAnchorCentre:
-            u = std::cos(angle + kPi / 2) * H / 2 - std::cos(angle) * W / 2;
-            v = std::sin(angle + kPi / 2) * H / 2 - std::sin(angle) * W / 2;
+            u = std::cos(angle + std::numbers::pi / 2) * H / 2 - std::cos(angle) * W / 2;
+            v = std::sin(angle + std::numbers::pi / 2) * H / 2 - std::sin(angle) * W / 2;
             break;
         default:
             break;  // the anchor is the top-left corner
@@ -272,8 +271,8 @@ void GlyphPainter::putchar(const TGlyphRecord& glyph, const Placement& at, Drawi
     const long long dy = -roundHalfEven(v);
     if (at.inverse) color = kWhite;
 
-    const double liftX = std::cos(angle + kPi / 2) * H * render_.baselineShift;
-    const double liftY = std::sin(angle + kPi / 2) * H * render_.baselineShift;
+    const double liftX = std::cos(angle + std::numbers::pi / 2) * H * render_.baselineShift;
+    const double liftY = std::sin(angle + std::numbers::pi / 2) * H * render_.baselineShift;
     const int escapement = glyphEscapement(at.angle, at.reversed);
     if (ink.cluster != nullptr) {
         rottext(target, measuring, {at.x + at.subX + u + liftX, at.y + at.subY - v - liftY},

@@ -10,8 +10,6 @@ namespace velund {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // Which gaps lie inside a tight word: tight[k] for the gap between units
 // k - 1 and k.
 std::vector<bool> tightGaps(const JoinedLine& line) {
@@ -83,7 +81,7 @@ PathPoint pointBetween(const EdgePath& path, double index) {
     const double t = at - static_cast<double>(i0);
     const PathPoint& a = path.points[static_cast<std::size_t>(i0)];
     const PathPoint& b = path.points[static_cast<std::size_t>(i0 + 1)];
-    const double turn = std::remainder(b.angle - a.angle, 2 * kPi);
+    const double turn = std::remainder(b.angle - a.angle, 2 * std::numbers::pi);
     return {a.angle + turn * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
@@ -129,7 +127,7 @@ std::vector<double> joinedCentres(const JoinedLine& line, const EdgePath& path, 
         const double ky = (after.y - before.y) / (2 * perIndexMm);
         // The baselines' offset from the path: along the units' upward
         // direction, which a reversed unit turns over.
-        const double a = pointBetween(path, at).angle + (line.reversed ? kPi : 0);
+        const double a = pointBetween(path, at).angle + (line.reversed ? std::numbers::pi : 0);
         const double off = (line.baselineMm[k - 1] + line.baselineMm[k]) / 2;
         const double stretch = 1 + off * (std::sin(a) * kx + std::cos(a) * ky);
         // A corner of a segment outline is no curve to follow.

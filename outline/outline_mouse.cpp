@@ -15,7 +15,6 @@ namespace velund {
 
 namespace {
 
-constexpr int kCenter = FormPage::kSchematicCenter;
 // The X part of the status text is padded to this many characters.
 constexpr std::size_t kStatusXWidth = 26;
 
@@ -35,7 +34,9 @@ std::size_t characters(const std::string& text) {
 // + "Y = " + b + " mm", a and b the millimetres rounded to tenths.
 std::string coordinateText(const TSealDesign& d, int x, int y) {
     auto tenths = [&](int px) {
-        return formatDecimal(static_cast<double>(roundHalfEven(10 * ptomm(d, px - kCenter))) / 10);
+        return formatDecimal(
+            static_cast<double>(roundHalfEven(10 * ptomm(d, px - FormPage::kSchematicCenter))) /
+            10);
     };
     std::string text = "Координаты  X = " + tenths(x) + " мм, ";
     const std::size_t n = characters(text);
@@ -50,12 +51,13 @@ void FormPage::sformMouseMove(const MouseEvent& event) {
     const int x = held(event.x), y = held(event.y);
     ctx_.status.setText(coordinateText(d, x, y));
 
-    d.editorRadiusXPx = std::abs(x - kCenter);
-    d.editorRadiusYPx = std::abs(y - kCenter);
+    d.editorRadiusXPx = std::abs(x - FormPage::kSchematicCenter);
+    d.editorRadiusYPx = std::abs(y - FormPage::kSchematicCenter);
     d.editorMouseX = std::max(x, 1);
     d.editorMouseY = std::max(y, 1);
     const double r = std::hypot(static_cast<double>(d.editorRadiusXPx), d.editorRadiusYPx);
-    d.editorRadiusPx = static_cast<int>(std::clamp<long long>(roundHalfEven(r), 2, kCenter));
+    d.editorRadiusPx =
+        static_cast<int>(std::clamp<long long>(roundHalfEven(r), 2, FormPage::kSchematicCenter));
 
     if (!d.outlineSet) redrawform();
 }
@@ -98,8 +100,8 @@ void FormPage::polylineClick(const MouseEvent& event) {
         if (n == 0 || last.x1 != last.x2 || last.y1 != last.y2) d.polylineOpenSegment = true;
         d.segmentCount = n + 1;
         // Its end follows the mouse (showform).
-        d.segments[n + 1].x1 = ptomm(d, held(event.x) - kCenter);
-        d.segments[n + 1].y1 = ptomm(d, held(event.y) - kCenter);
+        d.segments[n + 1].x1 = ptomm(d, held(event.x) - FormPage::kSchematicCenter);
+        d.segments[n + 1].y1 = ptomm(d, held(event.y) - FormPage::kSchematicCenter);
     }
 
     // The spinner selects the last finished segment. Its range is set first,

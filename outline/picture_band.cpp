@@ -30,8 +30,6 @@ namespace {
 
 bool gReference = false;
 
-constexpr double kPi = std::numbers::pi;
-
 // A ray's corners a(j) lie within one pixel of (x + j·dx, y + j·dy).
 struct Ray {
     double x, y, dx, dy;
@@ -157,7 +155,7 @@ void pictureBandRound(const Setup& s, RenderProgress& progress, const Bitmap& pi
     double perimeter = 0;
     {
         double px = a, py = 0;
-        for (double t = 0.01; t < 2 * kPi + 0.01; t += 0.01) {
+        for (double t = 0.01; t < 2 * std::numbers::pi + 0.01; t += 0.01) {
             const double x = a * std::cos(t), y = b * std::sin(t);
             perimeter += std::hypot(x - px, y - py);
             px = x;
@@ -179,9 +177,9 @@ void pictureBandRound(const Setup& s, RenderProgress& progress, const Bitmap& pi
     // angles[i + 1] holds e[i].
     std::vector<double> angles{0.0, 0.0};
     {
-        const double dt = 2 * kPi / perimeter / 100;
+        const double dt = 2 * std::numbers::pi / perimeter / 100;
         double acc = 0, px = a, py = 0;
-        for (double t = 0; t < 2 * kPi + dt; t += dt) {
+        for (double t = 0; t < 2 * std::numbers::pi + dt; t += dt) {
             const double x = a * std::cos(t), y = b * std::sin(t);
             acc += std::hypot(x - px, y - py);
             px = x;
@@ -209,8 +207,9 @@ void pictureBandRound(const Setup& s, RenderProgress& progress, const Bitmap& pi
     };
     auto arcPoint = [&](long long i) {
         const double ox = ra * std::cos(e(i)), oy = rb * std::sin(e(i));
-        const double phi = kPi / 2 - geta(ra * std::cos(e(i - 1)), rb * std::sin(e(i - 1)),
-                                          ra * std::cos(e(i + 1)), rb * std::sin(e(i + 1)));
+        const double phi =
+            std::numbers::pi / 2 - geta(ra * std::cos(e(i - 1)), rb * std::sin(e(i - 1)),
+                                        ra * std::cos(e(i + 1)), rb * std::sin(e(i + 1)));
         return ArcPoint{s.cx + ox,
                         s.cy + oy,
                         {s.cx + static_cast<int>(roundHalfEven(ox)),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/draw/pdf_writer.h"
 #include "platform/draw/vector_page.h"
 #include "stamp/pdf_library.h"
 #include "stamp/stamp_error.h"
@@ -10,8 +11,6 @@
 namespace velund {
 
 namespace {
-
-constexpr double kPointsPerMm = 72 / 25.4;
 
 std::string millimetres(double v) {
     std::string out;

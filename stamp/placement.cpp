@@ -4,13 +4,12 @@
 #include <charconv>
 #include <string>
 
+#include "platform/draw/pdf_writer.h"
 #include "stamp/stamp_error.h"
 
 namespace velund {
 
 namespace {
-
-constexpr double kPointsPerMm = 72 / 25.4;
 
 bool parsePageNumber(std::string_view text, int& out) {
     if (text.empty() || text.size() > 9) return false;

@@ -13,7 +13,7 @@ namespace velund {
 
 namespace {
 
-void appendColor(std::string& out, Color c) {
+void appendFillColor(std::string& out, Color c) {
     for (int channel : {redOf(c), greenOf(c), blueOf(c)}) {
         appendNumber(out, channel / 255.0, 4);
         out += ' ';
@@ -42,7 +42,7 @@ PdfInk pdfInkOf(const InkRegion& ink, const InkStyle& style) {
     c.reserve(1 << 16);
     c += "q\n";
     if (style.paper) {
-        appendColor(c, ink.paper);
+        appendFillColor(c, ink.paper);
         c += "0 0 ";
         appendNumber(c, out.widthPt, 4);
         c += ' ';
@@ -65,7 +65,7 @@ PdfInk pdfInkOf(const InkRegion& ink, const InkStyle& style) {
     }
     c += "cm\n";
     for (const InkArea& area : ink.inks) {
-        appendColor(c, area.color);
+        appendFillColor(c, area.color);
         for (const auto& contour : area.contours) {
             const char* op = " m\n";
             for (const Vec2& p : contour) {

@@ -10,7 +10,7 @@ namespace velund {
 
 namespace {
 
-void appendColor(std::string& out, Color c) {
+void appendSvgColor(std::string& out, Color c) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X", static_cast<unsigned>(redOf(c)),
                   static_cast<unsigned>(greenOf(c)), static_cast<unsigned>(blueOf(c)));
@@ -41,13 +41,13 @@ std::string encodeSvg(const InkRegion& ink, const InkStyle& style) {
     if (style.paper) {
         out += "<rect width=\"" + std::to_string(ink.widthPx) + "\" height=\"" +
                std::to_string(ink.heightPx) + "\" fill=\"";
-        appendColor(out, ink.paper);
+        appendSvgColor(out, ink.paper);
         out += "\"/>\n";
     }
     const double opacity = std::clamp(style.opacity, kMinOpacity, 1.0);
     for (const InkArea& area : ink.inks) {
         out += "<path fill=\"";
-        appendColor(out, area.color);
+        appendSvgColor(out, area.color);
         if (opacity < 1) {
             out += "\" fill-opacity=\"";
             appendNumber(out, opacity, 4);

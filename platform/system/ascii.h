@@ -1,4 +1,5 @@
-// Case-insensitive comparison of ASCII text (font names, option values).
+// ASCII text: case-insensitive comparison (font names, option values) and
+// character classes that do not depend on the locale (numbers, RTF words).
 #pragma once
 
 #include <cctype>
@@ -15,6 +16,14 @@ inline bool equalsIgnoringCase(std::string_view a, std::string_view b) {
             return false;
     }
     return true;
+}
+
+inline bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+inline bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 inline std::string toLowerAscii(std::string s) {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/system/ascii.h"
 #include "platform/system/message_text.h"
 
 namespace velund {
@@ -50,10 +51,6 @@ int installedSeparator(const std::string& name) {
                           std::string(text), true);
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 char decimalSeparator() {
@@ -61,7 +58,7 @@ char decimalSeparator() {
 }
 
 void setDecimalSeparator(char separator) {
-    if (isDigit(separator) || std::strchr("+-Ee ", separator) != nullptr) {
+    if (isAsciiDigit(separator) || std::strchr("+-Ee ", separator) != nullptr) {
         throw std::invalid_argument("Unusable decimal separator");
     }
     separatorSetting().store(separator, std::memory_order_relaxed);
@@ -97,7 +94,7 @@ std::string formatDecimal(double value) {
     const std::size_t e = text.find('e');
     std::string digits;
     for (char c : text.substr(0, e)) {
-        if (isDigit(c)) digits += c;
+        if (isAsciiDigit(c)) digits += c;
     }
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
@@ -155,7 +152,7 @@ double parseDecimal(std::string_view text) {
     long long leading = 0;  // decimal exponent of the first non-zero digit
     bool nonZero = false;
     int digitCount = 0;
-    for (; i < s.size() && isDigit(s[i]); ++i, ++digitCount) {
+    for (; i < s.size() && isAsciiDigit(s[i]); ++i, ++digitCount) {
         plain += s[i];
         if (nonZero) {
             ++leading;
@@ -166,7 +163,7 @@ double parseDecimal(std::string_view text) {
     if (i < s.size() && s[i] == separator) {
         plain += '.';
         ++i;
-        for (long long place = -1; i < s.size() && isDigit(s[i]); ++i, ++digitCount, --place) {
+        for (long long place = -1; i < s.size() && isAsciiDigit(s[i]); ++i, ++digitCount, --place) {
             plain += s[i];
             if (!nonZero && s[i] != '0') {
                 nonZero = true;
@@ -185,8 +182,8 @@ double parseDecimal(std::string_view text) {
             plain += s[i];
             ++i;
         }
-        if (i == s.size() || !isDigit(s[i])) notFloat(text);
-        for (; i < s.size() && isDigit(s[i]); ++i) {
+        if (i == s.size() || !isAsciiDigit(s[i])) notFloat(text);
+        for (; i < s.size() && isAsciiDigit(s[i]); ++i) {
             plain += s[i];
             exponent = std::min(exponent * 10 + (s[i] - '0'), 1'000'000'000LL);
         }
@@ -216,7 +213,7 @@ int parseInteger(std::string_view text) {
     if (i == text.size()) notInteger(text);
     long long value = 0;
     for (; i < text.size(); ++i) {
-        if (!isDigit(text[i])) notInteger(text);
+        if (!isAsciiDigit(text[i])) notInteger(text);
         value = value * 10 + (text[i] - '0');
         if (value > 2147483648LL) notInteger(text);
     }

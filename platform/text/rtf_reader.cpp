@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/system/ascii.h"
 #include "platform/system/file_io.h"
 #include "platform/system/run_budget.h"
 #include "platform/text/charset.h"
@@ -197,12 +198,6 @@ int charsetOfCodePage(long long codePage) {
     }
 }
 
-bool isAlpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -304,23 +299,23 @@ class Reader {
     void control() {
         if (pos_ >= in_.size()) return;
         const char c = in_[pos_];
-        if (!isAlpha(c)) {
+        if (!isAsciiLetter(c)) {
             ++pos_;
             symbol(c);
             return;
         }
         const std::size_t start = pos_;
-        while (pos_ < in_.size() && isAlpha(in_[pos_]))
+        while (pos_ < in_.size() && isAsciiLetter(in_[pos_]))
             ++pos_;
         const std::string_view name = in_.substr(start, pos_ - start);
         bool negative = false;
-        if (pos_ + 1 < in_.size() && in_[pos_] == '-' && isDigit(in_[pos_ + 1])) {
+        if (pos_ + 1 < in_.size() && in_[pos_] == '-' && isAsciiDigit(in_[pos_ + 1])) {
             negative = true;
             ++pos_;
         }
         bool hasParam = false;
         long long param = 0;
-        while (pos_ < in_.size() && isDigit(in_[pos_])) {
+        while (pos_ < in_.size() && isAsciiDigit(in_[pos_])) {
             hasParam = true;
             param = std::min(param * 10 + (in_[pos_] - '0'), kParamLimit);
             ++pos_;
