@@ -62,11 +62,7 @@ class ProgressReporter {
     const std::string& text() const { return text_; }
 
   private:
-    void publish(std::string text) {
-        if (text == text_) return;
-        text_ = std::move(text);
-        if (sink_) sink_(text_);
-    }
+    void publish(std::string text);
 
     Sink sink_;
     std::function<bool()> cancelCheck_;
