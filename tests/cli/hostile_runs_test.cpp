@@ -13,6 +13,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "tests/cli/cli_seal.h"
 #include "tests/support/child_process.h"
 #include "tests/support/documents.h"
+#include "tests/support/sanitizers.h"
 
 namespace velund::cli {
 namespace {
@@ -169,11 +171,13 @@ TEST(HostileRuns, EachIsRefusedCheaply) {
         });
         ASSERT_TRUE(child.exited);
         EXPECT_EQ(child.status, 0) << "3: another message, 4: not refused, 125: another exception";
-        EXPECT_LT(child.extraMemoryKb, 300 * 1024);
         double seconds = -1;
         std::ifstream(cost) >> seconds;
         EXPECT_GE(seconds, 0);
-        EXPECT_LT(seconds, 2.0);
+        if (!test::kUnderAddressSanitizer) {
+            EXPECT_LT(child.extraMemoryKb, 300 * 1024);
+            EXPECT_LT(seconds, 2.0);
+        }
         recordFigure(run.name, std::to_string(seconds) + " s");
     }
 }
@@ -224,7 +228,9 @@ double renderCost(const std::function<void(const fs::path& file)>& prepare,
     });
     EXPECT_TRUE(child.exited);
     EXPECT_EQ(child.status, 0) << "3: no raster, 125: an exception";
-    EXPECT_LT(child.extraMemoryKb, 300 * 1024);
+    if (!test::kUnderAddressSanitizer) {
+        EXPECT_LT(child.extraMemoryKb, 300 * 1024);
+    }
     double seconds = -1;
     std::ifstream(cost) >> seconds;
     return seconds;
@@ -266,6 +272,10 @@ TEST(HostileRuns, ExtremeTextsAreDrawnCheaply) {
         SCOPED_TRACE(run.name);
         const double seconds = renderCost(run.prepare, run.args);
         ASSERT_GE(seconds, 0);
+        if (test::kUnderAddressSanitizer) {
+            std::cout << "[ SKIPPED  ] its cost: " << test::kCostsUnmeasured << "\n";
+            continue;  // drawn without a failure, as above
+        }
         EXPECT_LT(seconds, 2.0);
         if (run.yardstick) {
             const double plain = renderCost(run.yardstick, run.args);
@@ -306,8 +316,10 @@ TEST(HostileRuns, PictureFramesOnAZigzagAreWrittenAsVectorsCheaply) {
         SCOPED_TRACE(output);
         const test::ProgramCost vectors = cost(output);
         ASSERT_GE(vectors.seconds, 0) << "failed";
-        EXPECT_LT(vectors.seconds, 2 * std::max(png.seconds, 0.1));
-        EXPECT_LT(vectors.peakKb, 300 * 1024);
+        if (!test::kUnderAddressSanitizer) {
+            EXPECT_LT(vectors.seconds, 2 * std::max(png.seconds, 0.1));
+            EXPECT_LT(vectors.peakKb, 300 * 1024);
+        }
         recordFigure(output, std::to_string(vectors.seconds) + " s, " +
                                  std::to_string(vectors.peakKb) + " KB; PNG " +
                                  std::to_string(png.seconds) + " s, " + std::to_string(png.peakKb) +

@@ -22,6 +22,7 @@
 #include "platform/system/run_budget.h"
 #include "platform/system/temp_folder.h"
 #include "tests/support/child_process.h"
+#include "tests/support/sanitizers.h"
 
 namespace velund {
 namespace {
@@ -411,7 +412,9 @@ TEST(HostilePictures, CraftedJpegFilesAreRefusedCheaply) {
         ASSERT_TRUE(child.exited);
         EXPECT_EQ(child.status, 0);
         EXPECT_LT(child.extraMemoryKb, 300 * 1024);
-        EXPECT_LT(seconds, 2.0);
+        if (!test::kUnderAddressSanitizer) {
+            EXPECT_LT(seconds, 2.0);
+        }
     }
 }
 
