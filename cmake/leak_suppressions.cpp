@@ -2,8 +2,11 @@
 // sanitizer builds). Fontconfig frees the configuration FcInit loads only in
 // FcFini, which a library must not call while others in the process may
 // still use fontconfig; the few hundred bytes it holds are not a leak of ours.
+// Likewise libdbus, which Qt's desktop integration opens on a real X display:
+// its connection's buffers live until exit.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 // Without this, every exit that used a suppression prints a table of them on
