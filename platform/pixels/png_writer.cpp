@@ -82,6 +82,19 @@ void packOpaqueRowAt(const Color* src, int w, png_byte* row, IndexOf indexOf) {
     Color lastColor = src[0];
     unsigned lastIndex = indexOf(lastColor);
     unsigned repeated = lastIndex * kRepeat;
+    // The indexes of n pixels from px, packed into the low bits; a colour
+    // like the one before costs no lookup.
+    auto pack = [&](const Color* px, int n) {
+        unsigned packed = 0;
+        for (int k = 0; k < n; ++k) {
+            if (px[k] != lastColor) {
+                lastColor = px[k];
+                lastIndex = indexOf(lastColor);
+            }
+            packed = (packed << Depth) | lastIndex;
+        }
+        return packed;
+    };
     const int full = w / kPerByte;
     for (int byte = 0; byte < full; ++byte) {
         const Color* px = src + static_cast<std::size_t>(byte) * kPerByte;
@@ -92,28 +105,13 @@ void packOpaqueRowAt(const Color* src, int w, png_byte* row, IndexOf indexOf) {
             row[byte] = static_cast<png_byte>(repeated);
             continue;
         }
-        unsigned packed = 0;
-        for (int k = 0; k < kPerByte; ++k) {
-            if (px[k] != lastColor) {
-                lastColor = px[k];
-                lastIndex = indexOf(lastColor);
-            }
-            packed = (packed << Depth) | lastIndex;
-        }
+        const unsigned packed = pack(px, kPerByte);
         repeated = lastIndex * kRepeat;
         row[byte] = static_cast<png_byte>(packed);
     }
     const int rest = w - full * kPerByte;
     if (rest > 0) {
-        const Color* px = src + static_cast<std::size_t>(full) * kPerByte;
-        unsigned packed = 0;
-        for (int k = 0; k < rest; ++k) {
-            if (px[k] != lastColor) {
-                lastColor = px[k];
-                lastIndex = indexOf(lastColor);
-            }
-            packed = (packed << Depth) | lastIndex;
-        }
+        const unsigned packed = pack(src + static_cast<std::size_t>(full) * kPerByte, rest);
         row[full] = static_cast<png_byte>(packed << (Depth * (kPerByte - rest)));
     }
 }
