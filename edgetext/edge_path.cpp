@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+
+#include "edgetext/unit_circle_table.h"
 
 #include "outline/geometry.h"
 
@@ -50,34 +53,32 @@ void setTravelAngles(EdgePath& path) {
 }
 
 // cos(pi/2 + t) and sin(pi/2 + t) at every parameter value of the ellipse
-// walk, t accumulated from 0 in steps of 0.0001 while below 2 pi. The two of
-// one step lie side by side, in one block made at its final size: the table
-// is a megabyte, and every page a growing vector leaves behind is one more
-// page the process has to be given.
-struct UnitCircleTable {
-    struct Entry {
-        double c, s;
-    };
-    std::vector<Entry> at;
-    UnitCircleTable() {
-        std::size_t steps = 0;
-        double t = 0;
-        do {
-            ++steps;
-            t += kEllipseParameterStep;
-        } while (t < 2 * std::numbers::pi);
-        at.reserve(steps);
-        t = 0;
-        do {
-            at.push_back({std::cos(std::numbers::pi / 2 + t), std::sin(std::numbers::pi / 2 + t)});
-            t += kEllipseParameterStep;
-        } while (t < 2 * std::numbers::pi);
-    }
-};
-
-const UnitCircleTable& unitCircle() {
-    static const UnitCircleTable table;
-    return table;
+// walk. The table written at build time is read from the program's file; it
+// is checked against this machine's sine and cosine at a few steps, and should
+// a different mathematics library disagree, the table is computed here, once.
+std::span<const UnitCircleStep> unitCircle() {
+    static const std::vector<UnitCircleStep> computed = [] {
+        std::vector<UnitCircleStep> at;
+        std::size_t index = 0;
+        bool agrees = true;
+        const std::size_t probes[] = {
+            0, 1, 2, 9999, 15707, 15708, 31415, 47123, kUnitCircleSteps - 1};
+        walkUnitCircle([&](double angle) {
+            for (const std::size_t probe : probes) {
+                if (probe == index) {
+                    const UnitCircleStep& built = kUnitCircleTable[index];
+                    agrees = agrees && built.c == std::cos(angle) && built.s == std::sin(angle);
+                }
+            }
+            ++index;
+        });
+        if (agrees && index == kUnitCircleSteps) return at;
+        at.reserve(index);
+        walkUnitCircle([&](double angle) { at.push_back({std::cos(angle), std::sin(angle)}); });
+        return at;
+    }();
+    if (computed.empty()) return {kUnitCircleTable, kUnitCircleSteps};
+    return computed;
 }
 
 double distance(double x1, double y1, double x2, double y2) {
@@ -170,10 +171,10 @@ void buildEllipsePath(EdgePath& path, double a, double b, double step) {
             return;
         }
     }
-    const UnitCircleTable& unit = unitCircle();
-    sampleEllipse(path, b, step, unit.at.size(), [&](std::size_t k, double& x, double& y) {
-        x = a * unit.at[k].c;
-        y = b * unit.at[k].s;
+    const std::span<const UnitCircleStep> unit = unitCircle();
+    sampleEllipse(path, b, step, unit.size(), [&](std::size_t k, double& x, double& y) {
+        x = a * unit[k].c;
+        y = b * unit[k].s;
     });
     if (cache.size() == kCacheSize) cache.pop_back();
     cache.insert(cache.begin(), Cached{a, b, step, path});

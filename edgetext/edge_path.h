@@ -25,13 +25,13 @@
 
 #include <vector>
 
+#include "edgetext/unit_circle_walk.h"
 #include "model/outline_types.h"
 
 namespace velund {
 
 inline constexpr long long kMaxPathPoints = 100001;
 inline constexpr double kPathSpacingMm = 0.01;
-inline constexpr double kEllipseParameterStep = 0.0001;
 
 struct PathPoint {
     double angle = 0;
