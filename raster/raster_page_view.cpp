@@ -32,8 +32,7 @@ void RasterPage::SpeedButton3Click() {
         bar->setPosition(scrollStart(max));
     }
     // The render paints every pixel (the outline is ready).
-    raster().resizeForRepaint(n, n);
-    ctx_.renderSeal(raster(), true);
+    ctx_.renderSeal(Image3.bitmapForRepaint(n, n), true);
     rasterChanged();
 }
 

@@ -65,15 +65,10 @@ void MainWindow::FormCreate() {
     d.centerCharWidthPct = start.centerCharWidthPct;
     d.centerCharHeightPct = start.centerCharHeightPct;
     d.centerMmPerPt = start.centerMmPerPt;
-    //     The page made that blank bitmap already; it is made again only
-    //     when the page's differs, so start-up fills the raster once.
+    //     The page's image starts as that blank bitmap; it is replaced only
+    //     when the page's differs, so start-up fills the raster at most once.
     const int side = r.UpDown22.position();
-    const Bitmap& made = r.Image3.bitmap();
-    const bool blank = made.width() == side && made.height() == side &&
-                       made.format() == PixelFormat::Rgb16 &&
-                       std::all_of(made.pixels().begin(), made.pixels().end(),
-                                   [](Color c) { return c == kWhite; });
-    if (blank)
+    if (r.Image3.isBlank(side, side, PixelFormat::Rgb16))
         r.Image3.invalidate();
     else
         r.Image3.setBitmap(Bitmap(side, side, PixelFormat::Rgb16));
