@@ -20,7 +20,7 @@ class StrokeRecorder {
   public:
     static constexpr int kCapacity = 20000;
 
-    StrokeRecorder() : points_(kCapacity + 1) {}
+    StrokeRecorder() = default;
 
     int count() const { return count_; }
     // Entry n, 1..count.
@@ -29,7 +29,10 @@ class StrokeRecorder {
     void clear() { count_ = 0; }
     void record(Point p) {
         if (count_ < kCapacity) ++count_;
-        points_[static_cast<std::size_t>(count_)] = p;
+        // The store grows with the longest stroke yet, up to the capacity.
+        const auto n = static_cast<std::size_t>(count_);
+        if (points_.size() <= n) points_.resize(n + 1);
+        points_[n] = p;
     }
     // Entry Random(count) + 1. Only for a stroke with a point.
     Point pick(RandomGenerator& random) const { return at(random.Random(count_) + 1); }
