@@ -1,9 +1,11 @@
 #include "platform/type/font_matcher.h"
 #include "platform/system/ascii.h"
+#include "platform/type/font_answers.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -22,11 +24,16 @@ FaceCandidates& FaceCandidates::operator=(FaceCandidates&& other) noexcept {
     if (this != &other) {
         if (set_ != nullptr) FcFontSetDestroy(set_);
         if (request_ != nullptr) FcPatternDestroy(request_);
-        request_ = other.request_;
-        set_ = other.set_;
+        families_ = std::move(other.families_);
+        bold_ = other.bold_;
+        italic_ = other.italic_;
+        asked_ = other.asked_;
+        requested_ = other.requested_;
+        request_ = std::exchange(other.request_, nullptr);
+        set_ = std::exchange(other.set_, nullptr);
         best_ = std::move(other.best_);
-        other.request_ = nullptr;
-        other.set_ = nullptr;
+        other.asked_ = false;
+        other.requested_ = false;
     }
     return *this;
 }
@@ -36,8 +43,27 @@ FaceCandidates::~FaceCandidates() {
     if (request_ != nullptr) FcPatternDestroy(request_);
 }
 
+FcPattern* FaceCandidates::request() const {
+    if (requested_) return request_;
+    requested_ = true;
+    if (!asked_ || !fontconfigReady()) return nullptr;
+    FcPattern* pattern = FcPatternCreate();
+    for (const std::string& family : families_) {
+        if (!family.empty())
+            FcPatternAddString(pattern, FC_FAMILY,
+                               reinterpret_cast<const FcChar8*>(family.c_str()));
+    }
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold_ ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic_ ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    request_ = pattern;
+    return request_;
+}
+
 FcFontSet* FaceCandidates::ranked() const {
-    if (set_ == nullptr && request_ != nullptr) {
+    if (set_ == nullptr && request() != nullptr) {
         FcResult result = FcResultNoMatch;
         set_ = FcFontSort(nullptr, request_, FcTrue, nullptr, &result);
         if (set_ == nullptr) FcPatternDestroy(std::exchange(request_, nullptr));
@@ -56,17 +82,60 @@ std::optional<FaceCandidates::Face> faceOf(FcPattern* font) {
     return FaceCandidates::Face{reinterpret_cast<const char*>(file), index};
 }
 
+// A kept answer of list form: its items as "length:bytes" fields.
+std::string joinedFields(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += std::to_string(item.size());
+        text += ':';
+        text += item;
+    }
+    return text;
+}
+
+std::vector<std::string> splitFields(std::string_view text) {
+    std::vector<std::string> items;
+    while (!text.empty()) {
+        const std::size_t colon = text.find(':');
+        if (colon == std::string_view::npos || colon == 0 || colon > 9) break;
+        std::size_t length = 0;
+        for (const char c : text.substr(0, colon)) {
+            if (c < '0' || c > '9') return items;
+            length = length * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (text.size() - colon - 1 < length) break;
+        items.emplace_back(text.substr(colon + 1, length));
+        text.remove_prefix(colon + 1 + length);
+    }
+    return items;
+}
+
 }  // namespace
 
 std::optional<FaceCandidates::Face> FaceCandidates::best() const {
     if (set_ != nullptr) return set_->nfont > 0 ? faceOf(set_->fonts[0]) : std::nullopt;
+    if (!asked_) return std::nullopt;
     if (!best_) {
         // Fontconfig's best match is the first face of its ranking: both
-        // score every face alike, and the ranking keeps equals in order.
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = request_ != nullptr ? FcFontMatch(nullptr, request_, &result) : nullptr;
-        best_ = faceOf(match);
-        if (match != nullptr) FcPatternDestroy(match);
+        // score every face alike, and the ranking keeps equals in order. The
+        // answer is kept as the face's index and file, or nothing.
+        std::vector<std::string> question{"best", bold_ ? "bold" : "", italic_ ? "italic" : ""};
+        question.insert(question.end(), families_.begin(), families_.end());
+        const std::vector<std::string> answer =
+            splitFields(font_answers::answer(joinedFields(question), [this]() -> std::string {
+                FcPattern* pattern = request();
+                FcResult result = FcResultNoMatch;
+                FcPattern* match =
+                    pattern != nullptr ? FcFontMatch(nullptr, pattern, &result) : nullptr;
+                const std::optional<Face> face = faceOf(match);
+                if (match != nullptr) FcPatternDestroy(match);
+                return face ? joinedFields({std::to_string(face->index), face->file}) : "";
+            }));
+        if (answer.size() == 2) {
+            best_ = Face{answer[1], std::atoi(answer[0].c_str())};
+        } else {
+            best_ = std::optional<Face>();
+        }
     }
     return *best_;
 }
@@ -105,24 +174,13 @@ bool FaceCandidates::hasFamily(int i, std::string_view name) const {
 }
 
 FaceCandidates findFaces(std::span<const std::string> families, bool bold, bool italic) {
-    if (!fontconfigReady()) return {};
-    FcPattern* pattern = FcPatternCreate();
-    for (const std::string& family : families) {
-        if (!family.empty())
-            FcPatternAddString(pattern, FC_FAMILY,
-                               reinterpret_cast<const FcChar8*>(family.c_str()));
-    }
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    return FaceCandidates(pattern);
+    return FaceCandidates({families.begin(), families.end()}, bold, italic);
 }
 
-std::string substituteFamily(std::string_view family) {
-    if (!fontconfigReady() || family.empty()) return {};
-    const std::string name(family);
+namespace {
+
+std::string askSubstituteFamily(const std::string& name) {
+    if (!fontconfigReady()) return {};
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
@@ -155,6 +213,15 @@ std::string substituteFamily(std::string_view family) {
     }
     FcPatternDestroy(pattern);
     return same ? std::string() : used;
+}
+
+}  // namespace
+
+std::string substituteFamily(std::string_view family) {
+    if (family.empty()) return {};
+    const std::string name(family);
+    return font_answers::answer(joinedFields({"substitute", name}),
+                                [&] { return askSubstituteFamily(name); });
 }
 
 namespace {
@@ -192,7 +259,8 @@ std::vector<std::string> installedFontFamilies() {
 
 std::vector<std::string> installedFamiliesNamed(std::string_view family) {
     const std::string name(family);
-    return listFamilies(&name);
+    return splitFields(font_answers::answer(joinedFields({"named", name}),
+                                            [&] { return joinedFields(listFamilies(&name)); }));
 }
 
 }  // namespace velund

@@ -17,21 +17,18 @@ struct _FcPattern;
 
 namespace velund {
 
-// Fontconfig's ranking of the installed scalable faces for one request. Owns
-// the request and, once ranked, the fontconfig font set. Most requests only
-// need the best face, so the whole ranking (a sort of every installed face)
-// is made the first time a face past the best one, or a face's coverage or
-// names, is asked for. Movable, not copyable.
+// Fontconfig's ranking of the installed scalable faces for one request: the
+// families (most preferred first) in a style. Most requests only need the
+// best face, which is known from the answers kept between runs
+// (font_answers.h) or asked of fontconfig alone; the whole ranking (a sort of
+// every installed face) is made the first time a face past the best one, or a
+// face's coverage or names, is asked for. Movable, not copyable.
 class FaceCandidates {
   public:
     FaceCandidates() = default;
-    // Takes over `request`, a pattern already completed by the configuration.
-    explicit FaceCandidates(_FcPattern* request) : request_(request) {}
-    FaceCandidates(FaceCandidates&& other) noexcept
-        : request_(other.request_), set_(other.set_), best_(std::move(other.best_)) {
-        other.request_ = nullptr;
-        other.set_ = nullptr;
-    }
+    FaceCandidates(std::vector<std::string> families, bool bold, bool italic)
+        : families_(std::move(families)), bold_(bold), italic_(italic), asked_(true) {}
+    FaceCandidates(FaceCandidates&& other) noexcept { *this = std::move(other); }
     FaceCandidates& operator=(FaceCandidates&& other) noexcept;
     FaceCandidates(const FaceCandidates&) = delete;
     FaceCandidates& operator=(const FaceCandidates&) = delete;
@@ -55,8 +52,16 @@ class FaceCandidates {
     bool hasFamily(int i, std::string_view name) const;
 
   private:
+    // The request completed by fontconfig's configuration, made when first
+    // needed; null when fontconfig cannot start or nothing was asked.
+    _FcPattern* request() const;
     _FcFontSet* ranked() const;
 
+    std::vector<std::string> families_;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool asked_ = false;  // false for a default-made, empty ranking
+    mutable bool requested_ = false;
     mutable _FcPattern* request_ = nullptr;
     mutable _FcFontSet* set_ = nullptr;
     mutable std::optional<std::optional<Face>> best_;
