@@ -35,6 +35,7 @@
 #include "controls/combo_box.h"
 #include "controls/entry_box.h"
 #include "controls/image.h"
+#include "controls/int_range.h"
 #include "controls/panel.h"
 #include "controls/ranged_int.h"
 #include "controls/rich_edit.h"
@@ -72,7 +73,9 @@ class CenterPage {
     RichEdit editorc;
     ComboBox fontnamec{"fontnamec", true};
     EntryBox Fontsizec{"Fontsizec", "15"};
-    UpDown UpDown23{"UpDown23", 1, 300, 15, &Fontsizec};
+    static constexpr IntRange kFontSizeRange{1, 300, 15};
+    UpDown UpDown23{"UpDown23", kFontSizeRange.min, kFontSizeRange.max, kFontSizeRange.initial,
+                    &Fontsizec};
     EntryBox Edit15{"Edit15"};
     UpDown UpDown24{"UpDown24"};
     EntryBox Edit16{"Edit16"};
@@ -101,7 +104,9 @@ class CenterPage {
     TrackBar TrackBar1{"TrackBar1", 0, 254, 127};
     CheckBox CheckBox13{"CheckBox13", "Авторазмер"};
     EntryBox LabeledEdit11{"LabeledEdit11", "", "Ширина в %"};
-    UpDown UpDown27{"UpDown27", 1, 999, 90, &LabeledEdit11};
+    static constexpr IntRange kPictureSizeRange{1, 999, 90};
+    UpDown UpDown27{"UpDown27", kPictureSizeRange.min, kPictureSizeRange.max,
+                    kPictureSizeRange.initial, &LabeledEdit11};
     EntryBox LabeledEdit12{"LabeledEdit12", "", "Высота в %"};
     UpDown UpDown28{"UpDown28", 1, 999, 90, &LabeledEdit12};
     Label pictureOffsetLabel{"pictureOffsetLabel", "Смещение рисунка"};

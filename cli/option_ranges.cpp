@@ -1,7 +1,5 @@
 #include "cli/option_ranges.h"
 
-#include "cli/cli_services.h"
-#include "platform/text/numbers.h"
 #include "shell/main_window.h"
 
 namespace velund::cli {
@@ -33,20 +31,17 @@ OptionRanges rangesOf(const MainWindow& w) {
 }
 
 const OptionRanges& controlRanges() {
-    static const OptionRanges ranges = [] {
-        // The window sets the process's decimal separator; it is put back.
-        const char separator = decimalSeparator();
-        CliServices services;
-        ManualClock clock;
-        ClockTimers timers(clock);
-        WindowEnvironment env(services.services, timers);
-        env.decimalSeparator = separator;
-        env.fontFamilies = std::vector<std::string>{};
-        const MainWindow window(env);
-        OptionRanges r = rangesOf(window);
-        setDecimalSeparator(separator);
-        return r;
-    }();
+    static const OptionRanges ranges{
+        .rasterPx = RasterPage::kSizeRange,
+        .areaMm = FormPage::kAreaMmRange,
+        .polygonCorners = FormPage::kCornersRange,
+        .edgeFontPt = RowsPage::kFontSizeRange,
+        .centerFontPt = CenterPage::kFontSizeRange,
+        .picturePct = CenterPage::kPictureSizeRange,
+        .correctionLines = RasterPage::kCorrectionLinesRange,
+        .blurTolerancePx = RasterPage::kBlurToleranceRange,
+        .rotationDeg = RasterPage::kAngleRange,
+    };
     return ranges;
 }
 

@@ -1,8 +1,10 @@
-// The ranges of the numbers the command line takes, read from the controls
+// The ranges of the numbers the command line takes, those of the controls
 // that hold them (the raster size from its up-down, the drawing area from
 // its spin box...), so the options, their checks and their help text can
 // never disagree with the window.
 #pragma once
+
+#include "controls/int_range.h"
 
 namespace velund {
 class MainWindow;
@@ -10,10 +12,8 @@ class MainWindow;
 
 namespace velund::cli {
 
-struct Range {
-    int min = 0, max = 0;
-    int initial = 0;  // what a new design starts with
-};
+// min, max and initial: what a new design starts with.
+using Range = IntRange;
 
 struct OptionRanges {
     Range rasterPx;         // UpDown22: side of the raster
@@ -25,12 +25,14 @@ struct OptionRanges {
     Range correctionLines;  // UpDown40: lines per correction run
     Range blurTolerancePx;  // UpDown41: how far a blur drags the ink
     Range rotationDeg;      // UpDown39: rotation angle
+    friend bool operator==(const OptionRanges&, const OptionRanges&) = default;
 };
 
 // The ranges of a window's controls.
 OptionRanges rangesOf(const MainWindow& window);
 
-// The ranges of a window made once for the purpose (and closed again).
+// The ranges the pages declare for those controls, read without making a
+// window.
 const OptionRanges& controlRanges();
 
 }  // namespace velund::cli

@@ -30,6 +30,7 @@
 
 #include "controls/combo_box.h"
 #include "controls/entry_box.h"
+#include "controls/int_range.h"
 #include "controls/rich_edit.h"
 #include "controls/speed_button.h"
 #include "controls/up_down.h"
@@ -65,7 +66,9 @@ class RowsPage {
     // ---- The font bar --------------------------------------------------
     ComboBox FontName{"FontName", true};
     EntryBox FontSize{"FontSize", "15"};
-    UpDown UpDown14{"UpDown14", 1, 300, 15, &FontSize};
+    static constexpr IntRange kFontSizeRange{1, 300, 15};
+    UpDown UpDown14{"UpDown14", kFontSizeRange.min, kFontSizeRange.max, kFontSizeRange.initial,
+                    &FontSize};
     SpeedButton BoldButton{"BoldButton", "", &boldGroup_};
     SpeedButton ItalicButton{"ItalicButton", "", &italicGroup_};
     SpeedButton SpeedButton1{"SpeedButton1"};

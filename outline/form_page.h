@@ -29,6 +29,7 @@
 #include "controls/check_box.h"
 #include "controls/entry_box.h"
 #include "controls/image.h"
+#include "controls/int_range.h"
 #include "controls/mouse.h"
 #include "controls/panel.h"
 #include "controls/speed_button.h"
@@ -73,7 +74,8 @@ class FormPage {
     SpeedButton SpeedButton7{"SpeedButton7", "", &kindButtons};  // circle
     SpeedButton SpeedButton8{"SpeedButton8", "", &kindButtons};  // rectangle
     Image sform{"sform", kSchematicSide, kSchematicSide};
-    SpinEdit SpinEdit1{"SpinEdit1", 1, 200, 40};
+    static constexpr IntRange kAreaMmRange{1, 200, 40};
+    SpinEdit SpinEdit1{"SpinEdit1", kAreaMmRange.min, kAreaMmRange.max, kAreaMmRange.initial};
     // Radius, X radius or X1 of the selected polyline segment.
     Label Label10{"Label10", "Радиус"};
     EntryBox Edit6{"Edit6"};
@@ -91,7 +93,8 @@ class FormPage {
     UpDown UpDown9{"UpDown9"};
     // Corner count of the polygon, or the selected polyline segment.
     Label label3{"label3", "Кол-во углов"};
-    SpinEdit spinedit2{"spinedit2", 3, 100, 3};
+    static constexpr IntRange kCornersRange{3, 100, 3};
+    SpinEdit spinedit2{"spinedit2", kCornersRange.min, kCornersRange.max, kCornersRange.initial};
 
     // ---- "Параметры рамки" ---------------------------------------------
     CheckBox CheckBox1{"CheckBox1", "Рамка из рисунков"};

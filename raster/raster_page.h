@@ -36,6 +36,7 @@
 #include "controls/combo_box.h"
 #include "controls/entry_box.h"
 #include "controls/image.h"
+#include "controls/int_range.h"
 #include "controls/panel.h"
 #include "controls/ranged_int.h"
 #include "controls/speed_button.h"
@@ -60,6 +61,10 @@ class RasterPage {
     static constexpr int kMaxSize = 2800;
     static constexpr int kDefaultSize = 1000;
     static constexpr int kMaxAngle = 360;
+    static constexpr IntRange kSizeRange{kMinSize, kMaxSize, kDefaultSize};
+    static constexpr IntRange kCorrectionLinesRange{kMinCorrectionLines, kMaxCorrectionLines, 1000};
+    static constexpr IntRange kBlurToleranceRange{kMinBlurTolerance, kMaxBlurTolerance, 3};
+    static constexpr IntRange kAngleRange{-kMaxAngle, kMaxAngle, 0};
 
     RasterPage(PageContext& ctx, const TempFolder& folder,
                SnapshotCodec codec = SnapshotCodec::bmp24());

@@ -3,9 +3,13 @@
 // the ranges of the controls.
 #include <gtest/gtest.h>
 
+#include "cli/cli_services.h"
+#include "cli/option_ranges.h"
 #include "cli/option_table.h"
 #include "cli/options.h"
 #include "platform/system/version.h"
+#include "platform/text/numbers.h"
+#include "shell/main_window.h"
 
 namespace velund::cli {
 namespace {
@@ -84,6 +88,25 @@ TEST(CliSyntax, VersionAndHelpNeedNothingElse) {
     EXPECT_TRUE(parseOptions({"--version"}).version);
     EXPECT_TRUE(parseOptions({"-h"}).help);
     EXPECT_EQ(versionText(), std::string("velund-render ") + kVersion);
+}
+
+// The ranges the command line reads without a window are those of the
+// window's controls, as made and after start-up.
+TEST(CliSyntax, RangesAreThoseOfTheWindowsControls) {
+    const char separator = decimalSeparator();
+    CliServices services;
+    ManualClock clock;
+    ClockTimers timers(clock);
+    WindowEnvironment env(services.services, timers);
+    env.decimalSeparator = separator;
+    env.fontFamilies = std::vector<std::string>{};
+    env.newSealTemplate = false;
+    env.undoHistory = false;
+    MainWindow window(env);
+    EXPECT_EQ(rangesOf(window), controlRanges());
+    window.FormCreate();
+    EXPECT_EQ(rangesOf(window), controlRanges());
+    setDecimalSeparator(separator);
 }
 
 // The ranges come from the controls: other ranges give other checks and
