@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/draw/surface.h"
+#include "platform/system/generated_source.h"
 
 namespace velund {
 
@@ -117,37 +118,25 @@ VectorArt makeEmblemArt() {
 }  // namespace velund
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
-        return 2;
-    }
-    std::FILE* out = std::fopen(argv[1], "w");
-    if (out == nullptr) {
-        std::perror(argv[1]);
-        return 1;
-    }
-    const velund::VectorArt art = velund::makeEmblemArt();
-    std::fprintf(out,
-                 "// Written by velund-emblem-art; do not edit.\n"
-                 "#include \"model/emblem_art_data.h\"\n\n"
-                 "namespace velund::emblem_art_data {\n\n"
-                 "const double kWidth = %a;\nconst double kHeight = %a;\n"
-                 "const FillRule kRule = FillRule::%s;\n\n",
-                 art.width, art.height,
-                 art.rule == velund::FillRule::EvenOdd ? "EvenOdd" : "NonZero");
-    std::fprintf(out, "const std::size_t kVerbCount = %zu;\nconst PathVerb kVerbs[] = {\n",
-                 art.path.verbs().size());
-    static const char* const kNames[] = {"Move", "Line", "Quad", "Cubic", "Close"};
-    for (const velund::PathVerb verb : art.path.verbs())
-        std::fprintf(out, "PathVerb::%s,\n", kNames[static_cast<int>(verb)]);
-    std::fprintf(out, "};\n\nconst std::size_t kPointCount = %zu;\nconst Vec2 kPoints[] = {\n",
-                 art.path.points().size());
-    for (const velund::Vec2 p : art.path.points())
-        std::fprintf(out, "{%a, %a},\n", p.x, p.y);
-    std::fprintf(out, "};\n\n}  // namespace velund::emblem_art_data\n");
-    if (std::fclose(out) != 0) {
-        std::perror(argv[1]);
-        return 1;
-    }
-    return 0;
+    return velund::writeGeneratedSource(argc, argv, [](std::FILE* out) {
+        const velund::VectorArt art = velund::makeEmblemArt();
+        std::fprintf(out,
+                     "// Written by velund-emblem-art; do not edit.\n"
+                     "#include \"model/emblem_art_data.h\"\n\n"
+                     "namespace velund::emblem_art_data {\n\n"
+                     "const double kWidth = %a;\nconst double kHeight = %a;\n"
+                     "const FillRule kRule = FillRule::%s;\n\n",
+                     art.width, art.height,
+                     art.rule == velund::FillRule::EvenOdd ? "EvenOdd" : "NonZero");
+        std::fprintf(out, "const std::size_t kVerbCount = %zu;\nconst PathVerb kVerbs[] = {\n",
+                     art.path.verbs().size());
+        static const char* const kNames[] = {"Move", "Line", "Quad", "Cubic", "Close"};
+        for (const velund::PathVerb verb : art.path.verbs())
+            std::fprintf(out, "PathVerb::%s,\n", kNames[static_cast<int>(verb)]);
+        std::fprintf(out, "};\n\nconst std::size_t kPointCount = %zu;\nconst Vec2 kPoints[] = {\n",
+                     art.path.points().size());
+        for (const velund::Vec2 p : art.path.points())
+            std::fprintf(out, "{%a, %a},\n", p.x, p.y);
+        std::fprintf(out, "};\n\n}  // namespace velund::emblem_art_data\n");
+    });
 }
