@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -69,7 +70,6 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::filesystem::path data = velund::dataFolder();
-    QApplication::setWindowIcon(velund::gui::applicationIcon(data));
     velund::gui::applyDesignerStyle();
     velund::gui::DesignerSettings settings;
     // The language chosen in the menu, else Russian for a Russian locale and
@@ -99,18 +99,24 @@ int main(int argc, char* argv[]) {
                                .toStdString();
     setup.settings = &settings;
 
-    // Private folders left by designers that were killed outright.
-    velund::TempFolder::removeStaleFolders();
     std::optional<velund::gui::Designer> designer;
     try {
         designer.emplace(setup);
     } catch (const std::exception& e) {
         // Chiefly a temporary folder that cannot be used (TMPDIR naming a
         // folder without room or rights).
+        QApplication::setWindowIcon(velund::gui::applicationIcon(data));
         QMessageBox::critical(nullptr, "Velund", QString::fromStdString(e.what()));
         return 1;
     }
     designer->onClosed = [] { QCoreApplication::quit(); };
     designer->show();
+    // What the first frame does not show waits until the window is up: the
+    // icon (seven PNG sizes read, then handed to the window system) and the
+    // private folders left by designers that were killed outright.
+    QTimer::singleShot(0, [&data] {
+        QApplication::setWindowIcon(velund::gui::applicationIcon(data));
+        velund::TempFolder::removeStaleFolders();
+    });
     return QApplication::exec();
 }
