@@ -50,7 +50,7 @@ Designer::Designer(DesignerSetup setup)
     m.about.FormCreate(MainWindow::kVersion);
     commands_->wire();
 
-    frame_ = std::make_unique<MainFrame>(*input_, *commands_);
+    frame_ = std::make_unique<MainFrame>(*input_, *commands_, setup.pageBuilding);
     preview_ = new PreviewFrame(*input_, frame_.get());
     about_ = new AboutFrame(*input_, frame_.get());
     if (setup.setDialogParent) setup.setDialogParent(frame_.get());

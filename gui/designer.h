@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "gui/commands/designer_commands.h"
+#include "gui/main_frame.h"
 #include "gui/model_input.h"
 #include "gui/qt_timers.h"
 #include "gui/recorder_input.h"
@@ -29,7 +30,6 @@
 
 namespace velund::gui {
 
-class MainFrame;
 class PreviewFrame;
 class AboutFrame;
 class DesignerSettings;
@@ -57,6 +57,9 @@ struct DesignerSetup {
     DesignerSettings* settings = nullptr;
     // Called with the main window once it exists: dialogs become modal over it.
     std::function<void(QWidget*)> setDialogParent;
+    // The program makes each tab page's widgets when the page is first shown;
+    // the tests find every page's widgets by name from the start.
+    PageBuilding pageBuilding = PageBuilding::AtOnce;
 };
 
 class Designer {

@@ -98,6 +98,9 @@ int main(int argc, char* argv[]) {
                                .absoluteFilePath()
                                .toStdString();
     setup.settings = &settings;
+    // The window comes up with the first page's widgets; each other page's
+    // are made when it is first shown.
+    setup.pageBuilding = velund::gui::PageBuilding::WhenShown;
 
     std::optional<velund::gui::Designer> designer;
     try {

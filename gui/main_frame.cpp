@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <string_view>
+#include <utility>
 
 #include "gui/bindings/form_binding.h"
 #include "gui/bindings/notebook_binding.h"
@@ -21,7 +22,30 @@
 
 namespace velund::gui {
 
-MainFrame::MainFrame(ModelInput& input, DesignerCommands& commands) : input_(input) {
+namespace {
+
+// A tab page whose widgets may be made the first time it is shown: just
+// before Qt shows the page, so that they are shown with it exactly as if they
+// had been made with the window.
+class TabPage : public QWidget {
+  public:
+    void buildWhenShown(std::function<void()> build) { build_ = std::move(build); }
+    void build() {
+        if (auto build = std::exchange(build_, nullptr)) build();
+    }
+    void setVisible(bool visible) override {
+        if (visible) build();
+        QWidget::setVisible(visible);
+    }
+
+  private:
+    std::function<void()> build_;
+};
+
+}  // namespace
+
+MainFrame::MainFrame(ModelInput& input, DesignerCommands& commands, PageBuilding pageBuilding)
+    : input_(input) {
     MainWindow& model = input_.model();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -44,10 +68,17 @@ MainFrame::MainFrame(ModelInput& input, DesignerCommands& commands) : input_(inp
                               layoutFormPage, layoutRasterPage};
     const auto& captions = model.TabbedNotebook1.pages();
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        auto* page = new QWidget;
+        auto* page = new TabPage;
         page->setObjectName(QString("page%1").arg(i));
         pages_->addTab(page, uiText(captions[i]));
-        if (i < std::size(layouts)) layouts[i](builder, page);
+        if (i >= std::size(layouts)) continue;
+        page->buildWhenShown([this, page, layout = layouts[i]] {
+            PageBuilder pageBuilder(input_, popup_);
+            layout(pageBuilder, page);
+        });
+        // The tab widget has shown the first page already (it is shown with
+        // the window); the others it hid.
+        if (pageBuilding == PageBuilding::AtOnce || !page->isHidden()) page->build();
     }
     new NotebookBinding(model.TabbedNotebook1, *pages_, input_);
 

@@ -32,11 +32,17 @@ struct MenuCommand {
     std::function<void()> command;
 };
 
+// When the widgets of the tab pages are made: all with the window, or each
+// page's the first time it is shown (the window then comes up sooner; a page
+// shows the same either way).
+enum class PageBuilding { AtOnce, WhenShown };
+
 class MainFrame : public QMainWindow {
   public:
     static constexpr int kStatusHeight = 20;
 
-    MainFrame(ModelInput& input, DesignerCommands& commands);
+    MainFrame(ModelInput& input, DesignerCommands& commands,
+              PageBuilding pageBuilding = PageBuilding::AtOnce);
     ~MainFrame() override;
 
     QTabWidget* pages() const { return pages_; }
@@ -45,7 +51,8 @@ class MainFrame : public QMainWindow {
     QMenu* fileMenu() const { return fileMenu_; }
     // Adds a command at the end of `menu`.
     QAction* addCommand(QMenu* menu, const MenuCommand& item);
-    // The page of the notebook with this index.
+    // The page of the notebook with this index. With PageBuilding::WhenShown
+    // a page not yet shown has no widgets.
     QWidget* page(int index) const { return pages_->widget(index); }
     // The binding of the window to the model's Form1.
     FormBinding& formBinding() const { return *form_; }
