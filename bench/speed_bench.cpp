@@ -181,7 +181,7 @@ struct RenderedSeal {
         env.decimalSeparator = '.';
         env.seed = 1;
         env.undoHistory = designer;
-        env.rasterView = designer;
+        env.views = designer;
         env.newSealTemplate = designer;
         window = std::make_unique<MainWindow>(env);
         window->FormCreate();

@@ -40,7 +40,7 @@ SealRun::SealRun(const Options& options) {
     // Nothing here creates a new seal, undoes or looks at the view.
     env_.newSealTemplate = false;
     env_.undoHistory = false;
-    env_.rasterView = false;
+    env_.views = false;
 }
 
 void SealRun::openDesign(const Options& options) {

@@ -147,6 +147,9 @@ class FormPage {
     // clearform and showform as one redraw. Each of the three tells the
     // schematic's views only when a pixel changed.
     void redrawform();
+    // For a host that shows no schematic: the three keep the design values
+    // the drawing keeps in step, and paint nothing.
+    void turnOffSchematic() { schematicOff_ = true; }
     // Labels and visibility of the editor's boxes for the current kind.
     void checkinst();
 
@@ -207,6 +210,10 @@ class FormPage {
     // What clearform and showform draw, without telling the views.
     void paintBlank();
     void paintOutline();
+    // The design values the schematic's drawing keeps in step: the editor's
+    // pixel radii of a fixed outline and, while a polyline is drawn, the end
+    // of its last segment at the mouse.
+    void keepEditorValues();
     // A handler changed the outline: the schematic is redrawn, and the
     // preview asked for when the outline is fixed; while boxWrites() runs,
     // only noted for it.
@@ -220,6 +227,7 @@ class FormPage {
     PageContext& ctx_;
     int boxWrites_ = 0;         // depth of boxWrites()
     bool redrawAsked_ = false;  // a held handler changed the outline
+    bool schematicOff_ = false;
 };
 
 template <class Write>

@@ -40,18 +40,50 @@ void drawCentreCross(Canvas& canvas) {
 }  // namespace
 
 void FormPage::clearform() {
+    if (schematicOff_) {
+        if (!ctx_.design.outlineSet) sform.setCursor(CursorShape::Cross);
+        return;
+    }
     repaint(sform, [this](Bitmap&) { paintBlank(); });
 }
 
 void FormPage::showform() {
+    if (schematicOff_) {
+        keepEditorValues();
+        return;
+    }
     repaint(sform, [this](Bitmap&) { paintOutline(); });
 }
 
 void FormPage::redrawform() {
+    if (schematicOff_) {
+        if (!ctx_.design.outlineSet) sform.setCursor(CursorShape::Cross);
+        keepEditorValues();
+        return;
+    }
     repaint(sform, [this](Bitmap&) {
         paintBlank();
         paintOutline();
     });
+}
+
+void FormPage::keepEditorValues() {
+    TSealDesign& d = ctx_.design;
+    if (d.outlineSet) {
+        d.editorRadiusXPx = mmtop(d, kSchematicSide, d.radiusXMm);
+        d.editorRadiusYPx = mmtop(d, kSchematicSide, d.radiusYMm);
+        d.editorRadiusPx = mmtop(d, kSchematicSide, d.radiusMm);
+    }
+    // The segments are drawn (and the rubber band kept at the mouse) for a
+    // polyline, and for a polygon or rectangle once fixed.
+    const bool segmentsDrawn = d.outlineKind == TOutlineKind::Polyline ||
+                               (d.outlineSet && (d.outlineKind == TOutlineKind::Polygon ||
+                                                 d.outlineKind == TOutlineKind::Rectangle));
+    const int n = std::clamp(d.segmentCount, 0, kMaxSegments);
+    if (segmentsDrawn && n > 0 && d.polylineDrawing) {
+        d.segments[n].x2 = ptomm(d, d.editorMouseX - kCenter);
+        d.segments[n].y2 = ptomm(d, d.editorMouseY - kCenter);
+    }
 }
 
 void FormPage::paintBlank() {
@@ -64,13 +96,9 @@ void FormPage::paintBlank() {
 }
 
 void FormPage::drawSegments() {
-    TSealDesign& d = ctx_.design;
+    const TSealDesign& d = ctx_.design;
     const int n = std::clamp(d.segmentCount, 0, kMaxSegments);
     if (n == 0) return;
-    if (d.polylineDrawing) {
-        d.segments[n].x2 = ptomm(d, d.editorMouseX - kCenter);
-        d.segments[n].y2 = ptomm(d, d.editorMouseY - kCenter);
-    }
     Canvas canvas(sform.bitmap());
     for (int k = 1; k <= n; ++k) {
         const TOutlineSegment& s = d.segments[k];
@@ -82,12 +110,8 @@ void FormPage::drawSegments() {
 }
 
 void FormPage::paintOutline() {
-    TSealDesign& d = ctx_.design;
-    if (d.outlineSet) {
-        d.editorRadiusXPx = mmtop(d, kSchematicSide, d.radiusXMm);
-        d.editorRadiusYPx = mmtop(d, kSchematicSide, d.radiusYMm);
-        d.editorRadiusPx = mmtop(d, kSchematicSide, d.radiusMm);
-    }
+    keepEditorValues();
+    const TSealDesign& d = ctx_.design;
     Canvas canvas(sform.bitmap());
     canvas.setPenColor(kBlack);
     canvas.setBrushColor(kWhite);

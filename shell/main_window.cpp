@@ -44,7 +44,10 @@ MainWindow::MainWindow(WindowEnvironment environment)
         if (onPrint) onPrint();
     };
     if (!env_.undoHistory) rasterPage.snapshots().turnOff();
-    if (!env_.rasterView) rasterPage.turnOffView();
+    if (!env_.views) {
+        rasterPage.turnOffView();
+        formPage.turnOffSchematic();
+    }
 }
 
 void MainWindow::renderSeal(Bitmap& target, bool fullResolution) {

@@ -46,13 +46,14 @@ struct WindowEnvironment {
     std::optional<std::vector<std::string>> fontFamilies;
     // What only a window a user works in needs: the new-seal template
     // written at start-up ("Создать новую печать" reads it), the undo
-    // history of the raster (a file per finishing tool) and the raster's
-    // view. A host that can use none of them (the command line) turns them
-    // off; the seal drawn is the same (without the history a long command
-    // cannot be cancelled, as the history puts the raster back).
+    // history of the raster (a file per finishing tool) and the views
+    // painted for the user (the raster's view, the outline schematic). A
+    // host that can use none of them (the command line) turns them off; the
+    // seal drawn is the same (without the history a long command cannot be
+    // cancelled, as the history puts the raster back).
     bool newSealTemplate = true;
     bool undoHistory = true;
-    bool rasterView = true;
+    bool views = true;
 };
 
 }  // namespace velund

@@ -1,11 +1,12 @@
 // A host that turns off what only a user's window needs (the command line):
-// no new-seal template, no undo files, no view painted; the raster drawn and
+// no new-seal template, no undo files, no view or schematic painted; the raster drawn and
 // finished is the same as the designer's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "shell/main_window.h"
@@ -26,7 +27,7 @@ struct Host {
         env.fontFamilies = std::vector<std::string>{"Arial"};
         env.newSealTemplate = !headless;
         env.undoHistory = !headless;
-        env.rasterView = !headless;
+        env.views = !headless;
         window = std::make_unique<MainWindow>(env);
         window->FormCreate();
     }
@@ -73,6 +74,16 @@ TEST(HeadlessHost, WritesNoTemplateOrUndoFilesAndPaintsNoView) {
     EXPECT_NE(shown, unpainted);
     const Bitmap blank(unpainted.width(), unpainted.height(), unpainted.format());
     EXPECT_EQ(unpainted, blank);
+    // Nor was its outline schematic, while the design values its drawing
+    // keeps (the editor's radii in schematic pixels) are the designer's.
+    const Bitmap& schematic = headless.window->formPage.sform.bitmap();
+    EXPECT_NE(designer.window->formPage.sform.bitmap(), schematic);
+    EXPECT_EQ(schematic, Bitmap(schematic.width(), schematic.height(), schematic.format()));
+    const TSealDesign& d = designer.window->design;
+    const TSealDesign& h = headless.window->design;
+    EXPECT_GT(d.editorRadiusPx, 0);
+    EXPECT_EQ(std::tie(h.editorRadiusPx, h.editorRadiusXPx, h.editorRadiusYPx),
+              std::tie(d.editorRadiusPx, d.editorRadiusXPx, d.editorRadiusYPx));
 }
 
 }  // namespace
