@@ -18,6 +18,7 @@
 #include "gui/app_style.h"
 #include "gui/designer.h"
 #include "gui/services/qt_services.h"
+#include "gui/session_bus.h"
 #include "gui/settings/designer_settings.h"
 #include "gui/startup_arguments.h"
 #include "gui/translation.h"
@@ -48,6 +49,11 @@ int main(int argc, char* argv[]) {
     // --help and --version are answered before Qt looks for a display.
     if (answered(velund::gui::parseStartupArguments(arguments(argc, argv)))) return 0;
 
+    // No D-Bus session bus to reach (gui/session_bus.h): libdbus is told so
+    // until the window is up, instead of starting dbus-launch, which is not
+    // there, when Qt first asks for the bus. Set before any thread starts.
+    const bool noSessionBus = !velund::gui::sessionBusReachable();
+    if (noSessionBus) qputenv("DBUS_SESSION_BUS_ADDRESS", velund::gui::kNoSessionBus);
     // SIGINT, SIGTERM, SIGHUP and SIGQUIT end the event loop, which closes
     // the designer the ordinary way and so removes its private folder
     // (platform/system/exit_cleanup.h); set up before any thread starts.
@@ -117,9 +123,12 @@ int main(int argc, char* argv[]) {
     // What the first frame does not show waits until the window is up: the
     // icon (seven PNG sizes read, then handed to the window system) and the
     // private folders left by designers that were killed outright.
-    QTimer::singleShot(0, [&data] {
+    QTimer::singleShot(0, [&data, noSessionBus] {
         QApplication::setWindowIcon(velund::gui::applicationIcon(data));
         velund::TempFolder::removeStaleFolders();
+        // libdbus keeps the address it read; the programs the designer
+        // starts get the environment as it was.
+        if (noSessionBus) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     });
     return QApplication::exec();
 }
