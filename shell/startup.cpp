@@ -1,6 +1,8 @@
 // The start-up sequence of the main window (FormCreate): every default set in
 // its order, most of them by writing a control whose handler stores the value.
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "model/builtin_pictures.h"
 #include "outline/geometry.h"
 #include "paramfile/parameters.h"
+#include "platform/system/atomic_file.h"
 #include "platform/system/io_error.h"
 #include "platform/text/numbers.h"
 #include "platform/type/font_matcher.h"
@@ -144,14 +147,18 @@ void MainWindow::FormCreate() {
     //     reported and the program goes on; only "Создать новую печать"
     //     misses it. It lives in the private folder, which goes with the
     //     program, so it is not flushed to the disk. A host without that
-    //     command (the command line) keeps none.
+    //     command (the command line) keeps none. Its bytes are those the
+    //     design is compared with to tell a change: written out once made.
     if (!env_.newSealTemplate) return;
+    markDesignSaved();
     try {
-        saveParameterFile(temp_.file(kTemplateFileName), parameterTarget(), Durability::Unflushed);
+        writeFileAtomically(temp_.file(kTemplateFileName),
+                            std::span(reinterpret_cast<const std::uint8_t*>(savedBytes_.data()),
+                                      savedBytes_.size()),
+                            Durability::Unflushed);
     } catch (const IoError& e) {
         env_.services.messages.show(describeForUser(e));
     }
-    markDesignSaved();
 }
 
 }  // namespace velund
