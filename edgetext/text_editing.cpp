@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "controls/check_box.h"
 #include "platform/system/ascii.h"
@@ -30,11 +31,18 @@ std::optional<std::uint8_t> selectedCharset(const ComboBox& list) {
 }
 
 std::vector<std::string> sortedFontNames(std::vector<std::string> names) {
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = toLowerAscii(a), lb = toLowerAscii(b);
-        return la != lb ? la < lb : a < b;
-    });
-    names.erase(std::unique(names.begin(), names.end()), names.end());
+    // Each name's letters lowered once, not at every comparison; names that
+    // lower alike go by their own bytes, so equal names end up side by side.
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (std::string& name : names) {
+        std::string lower = toLowerAscii(name);
+        keyed.emplace_back(std::move(lower), std::move(name));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (auto& [lower, name] : keyed)
+        if (names.empty() || names.back() != name) names.push_back(std::move(name));
     return names;
 }
 

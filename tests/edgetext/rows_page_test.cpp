@@ -2,6 +2,7 @@
 // charset list, millimetres per point, the angle quotes of the edge editors.
 #include <gtest/gtest.h>
 
+#include "edgetext/text_editing.h"
 #include "text_pages_fixture.h"
 
 namespace velund {
@@ -37,6 +38,21 @@ TEST_F(RowsPageTest, StartUpLeavesTheUpperEditorActiveAndThreeMillimetres) {
         EXPECT_EQ(d->defaultFormat().fontName, "Arial");
         EXPECT_EQ(d->defaultFormat().sizePt, 15);
     }
+}
+
+TEST(FontNames, SortedWithoutCaseThenByTheirOwnLettersEachOnce) {
+    using Names = std::vector<std::string>;
+    const struct {
+        Names given, sorted;
+    } cases[] = {
+        {{}, {}},
+        {{"b", "A", "c"}, {"A", "b", "c"}},
+        {{"arial", "Arial", "ARIAL", "Arial"}, {"ARIAL", "Arial", "arial"}},
+        {{"Sans", "Sans Mono", "sans", "Sans"}, {"Sans", "sans", "Sans Mono"}},
+        {{"Zeta", "\xC3\xA9t\xC3\xA9", "Eta", "eta"}, {"Eta", "eta", "Zeta", "\xC3\xA9t\xC3\xA9"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sortedFontNames(c.given), c.sorted);
 }
 
 TEST_F(RowsPageTest, TypedStraightQuotesBecomeAngleQuotesWhenTheOptionIsOn) {
