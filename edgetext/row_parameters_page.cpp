@@ -117,11 +117,15 @@ void RowParametersPage::showStar() {
     // engine's mapping, so that a pi font's byte shows as its symbol (kind 8
     // is a six-pointed star, not the letter of its byte).
     const int kind = row().starKind;
+    const char32_t typed = starCharacter(kind);
+    if (starSampleOff_) {
+        LabeledEdit8.setText(utf32ToUtf8(std::u32string(1, typed)));
+        return;
+    }
     LogFont font;
     font.faceName = starOf(kind).fontName;
     font.height = 16;
     FontEngine& engine = FontEngine::instance();
-    const char32_t typed = starCharacter(kind);
     const GlyphSource source = engine.glyphSource(font, typed);
     LabeledEdit8.setFontName(source.family.empty() ? font.faceName : source.family);
     LabeledEdit8.setSample(utf32ToUtf8(std::u32string(1, engine.drawnCodePoint(font, typed))));

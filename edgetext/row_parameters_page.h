@@ -124,6 +124,10 @@ class RowParametersPage {
     // ---- Start-up ----------------------------------------------------------------
     void loadFirstRow();
     void takeLayoutSettings();
+    // For a host that shows no window: the star box keeps its character,
+    // without the face and the sample that only show it (finding them opens
+    // the symbol fonts).
+    void turnOffStarSample() { starSampleOff_ = true; }
 
   private:
     void registerControls();
@@ -138,6 +142,7 @@ class RowParametersPage {
     static void showTied(UpDown& upDown, EntryBox& box, int value);
 
     PageContext& ctx_;
+    bool starSampleOff_ = false;
 };
 
 }  // namespace velund

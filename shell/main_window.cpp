@@ -47,6 +47,7 @@ MainWindow::MainWindow(WindowEnvironment environment)
     if (!env_.views) {
         rasterPage.turnOffView();
         formPage.turnOffSchematic();
+        rowParametersPage.turnOffStarSample();
     }
 }
 

@@ -47,7 +47,8 @@ struct WindowEnvironment {
     // What only a window a user works in needs: the new-seal template
     // written at start-up ("Создать новую печать" reads it), the undo
     // history of the raster (a file per finishing tool) and the views
-    // painted for the user (the raster's view, the outline schematic). A
+    // painted for the user (the raster's view, the outline schematic, the
+    // star sample's face). A
     // host that can use none of them (the command line) turns them off; the
     // seal drawn is the same (without the history a long command cannot be
     // cancelled, as the history puts the raster back).

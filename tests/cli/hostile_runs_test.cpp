@@ -22,6 +22,7 @@
 #include "platform/system/run_budget.h"
 #include "platform/system/temp_folder.h"
 #include "platform/text/rtf.h"
+#include "platform/type/font_answers.h"
 #include "tests/cli/cli_seal.h"
 #include "tests/support/child_process.h"
 #include "tests/support/documents.h"
@@ -207,8 +208,8 @@ void writeRtfOfLines(const fs::path& path, int lines) {
 
 // The processor time, in seconds, of a child process that starts
 // velund-render's window with `args` (besides -o, the file given as {}) and
-// draws the raster; negative when the child fails. Its memory beyond the
-// parent's must stay under 300 MB.
+// draws the raster, asking fontconfig afresh; negative when the child fails.
+// Its memory beyond the parent's must stay under 300 MB.
 double renderCost(const std::function<void(const fs::path& file)>& prepare,
                   const std::vector<std::string>& args) {
     TempFolder folder;
@@ -219,6 +220,10 @@ double renderCost(const std::function<void(const fs::path& file)>& prepare,
         full.push_back(a == "{}" ? input.string() : a);
     const fs::path cost = folder.file("cost");
     const test::ChildResult child = test::runInChild([&] {
+        // Every run starts fontconfig itself: fontconfig's answers kept from
+        // earlier runs would spare the plain text's run what the extreme
+        // one, naming fonts never asked for, has to pay.
+        font_answers::useFile({});
         const double start = cpuSeconds();
         CliSeal seal(full);
         createRaster(*seal.window, seal.services);
@@ -264,9 +269,12 @@ const CostlyRun kCostlyRuns[] = {
 // cores they take 0.25 to 0.6 s, the window's start included; processor
 // time, unlike time on the clock, does not grow with the machine's load).
 // Naming a font for every character costs at most five times what the same
-// text in one font costs (3.5 times here, the first hundred unknown names
-// being looked up in full; it cost twenty times as much when every name was
-// looked up and every change of name was calibrated by drawing).
+// text in one font costs, or 0.5 s when that is less (0.3 to 0.36 s here
+// against 0.07 to 0.1 s, the first hundred unknown names being looked up in
+// full, about a millisecond each; it cost twenty times as much when every
+// name was looked up and every change of name was calibrated by drawing).
+// The floor keeps the bound from shrinking with the plain text's own cost,
+// which the window's faster start cut below the unknown names' fixed part.
 TEST(HostileRuns, ExtremeTextsAreDrawnCheaply) {
     for (const CostlyRun& run : kCostlyRuns) {
         SCOPED_TRACE(run.name);
@@ -280,7 +288,7 @@ TEST(HostileRuns, ExtremeTextsAreDrawnCheaply) {
         if (run.yardstick) {
             const double plain = renderCost(run.yardstick, run.args);
             ASSERT_GE(plain, 0);
-            EXPECT_LT(seconds, 5 * std::max(plain, 0.05));
+            EXPECT_LT(seconds, 5 * std::max(plain, 0.1));
         }
     }
 }

@@ -84,6 +84,14 @@ TEST(HeadlessHost, WritesNoTemplateOrUndoFilesAndPaintsNoView) {
     EXPECT_GT(d.editorRadiusPx, 0);
     EXPECT_EQ(std::tie(h.editorRadiusPx, h.editorRadiusXPx, h.editorRadiusYPx),
               std::tie(d.editorRadiusPx, d.editorRadiusXPx, d.editorRadiusYPx));
+    // The star box holds the row's star character in both; only the
+    // designer's shows it in the face that draws it.
+    const EntryBox& star = designer.window->rowParametersPage.LabeledEdit8;
+    const EntryBox& headlessStar = headless.window->rowParametersPage.LabeledEdit8;
+    EXPECT_FALSE(star.text().empty());
+    EXPECT_EQ(headlessStar.text(), star.text());
+    EXPECT_FALSE(star.fontName().empty());
+    EXPECT_TRUE(headlessStar.fontName().empty());
 }
 
 }  // namespace
