@@ -59,21 +59,13 @@ void setTravelAngles(EdgePath& path) {
 std::span<const UnitCircleStep> unitCircle() {
     static const std::vector<UnitCircleStep> computed = [] {
         std::vector<UnitCircleStep> at;
-        std::size_t index = 0;
         bool agrees = true;
-        const std::size_t probes[] = {
-            0, 1, 2, 9999, 15707, 15708, 31415, 47123, kUnitCircleSteps - 1};
-        walkUnitCircle([&](double angle) {
-            for (const std::size_t probe : probes) {
-                if (probe == index) {
-                    const UnitCircleStep& built = kUnitCircleTable[index];
-                    agrees = agrees && built.c == std::cos(angle) && built.s == std::sin(angle);
-                }
-            }
-            ++index;
-        });
-        if (agrees && index == kUnitCircleSteps) return at;
-        at.reserve(index);
+        for (const UnitCircleProbe& p : std::span(kUnitCircleProbes, kUnitCircleProbeCount)) {
+            agrees = agrees && p.index < kUnitCircleSteps &&
+                     kUnitCircleTable[p.index].c == std::cos(p.angle) &&
+                     kUnitCircleTable[p.index].s == std::sin(p.angle);
+        }
+        if (agrees) return at;
         walkUnitCircle([&](double angle) { at.push_back({std::cos(angle), std::sin(angle)}); });
         return at;
     }();

@@ -5,6 +5,7 @@
 //   velund-unit-circle-table OUTPUT.cpp
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "edgetext/unit_circle_walk.h"
 #include "platform/system/generated_source.h"
@@ -22,6 +23,21 @@ int main(int argc, char** argv) {
                      count, count);
         velund::walkUnitCircle([&](double angle) {
             std::fprintf(out, "{%a,%a},\n", std::cos(angle), std::sin(angle));
+        });
+        std::fprintf(out, "};\n\n");
+        // Both ends, the quarter turns and a few between.
+        const std::size_t probes[] = {0, 1, 2, 9999, 15707, 15708, 31415, 47123, count - 1};
+        std::fprintf(out,
+                     "const std::size_t kUnitCircleProbeCount = %zu;\n\n"
+                     "const UnitCircleProbe kUnitCircleProbes[] = {\n",
+                     std::size(probes));
+        std::size_t index = 0, next = 0;
+        velund::walkUnitCircle([&](double angle) {
+            if (next < std::size(probes) && probes[next] == index) {
+                std::fprintf(out, "{%zu, %a},\n", index, angle);
+                ++next;
+            }
+            ++index;
         });
         std::fprintf(out, "};\n\n}  // namespace velund\n");
     });
