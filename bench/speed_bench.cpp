@@ -9,6 +9,7 @@
 //    in process, alone and as the designer's command (snapshot, view and
 //    status texts included).
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,16 +38,16 @@ struct ChildCost {
 
 // Runs `args` (argv[0] first) with no output and measures it.
 ChildCost runChild(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    // Started as a shell starts a program, without a copy of this process:
+    // the child's time is the program's own, not that of undoing a copy of
+    // the benchmark's memory.
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid = -1;
     ChildCost cost;
     int status = 0;
     struct rusage usage {};
