@@ -4,7 +4,6 @@
 #include <span>
 
 #include "model/emblem_art_data.h"
-#include "platform/pixels/path_scan.h"
 
 namespace velund {
 
@@ -33,14 +32,15 @@ Bitmap builtinUnderlinePicture() {
 }
 
 Bitmap builtinCenterEmblem() {
-    static const Bitmap emblem = [] {  // drawn once, copied out
-        const VectorArt& art = builtinCenterEmblemArt();
-        Bitmap b(125, 125, PixelFormat::Mono1, kWhite);
-        PathScanner().scan(art.path, art.rule, Affine{}, {0, 0, 125, 125},
-                           [&](int y, int x0, int x1) {
-                               for (int x = x0; x < x1; ++x)
-                                   b.setPixel(x, y, kBlack);
-                           });
+    // The paths' pixels as the build scan-converted them; made once, copied
+    // out.
+    static const Bitmap emblem = [] {
+        namespace data = emblem_art_data;
+        Bitmap b(data::kBitmapSide, data::kBitmapSide, PixelFormat::Mono1, kWhite);
+        for (const data::InkSpan& s : std::span(data::kSpans, data::kSpanCount)) {
+            for (int x = s.x0; x < s.x1; ++x)
+                b.setPixel(x, s.y, kBlack);
+        }
         return b;
     }();
     return emblem;

@@ -1,5 +1,6 @@
-// The built-in centre emblem's paths, written at build time by
-// velund-emblem-art (model/generator/emblem_art.cpp, which holds the recipe).
+// The built-in centre emblem's paths and its 125-pixel bitmap, written at
+// build time by velund-emblem-art (model/generator/emblem_art.cpp, which
+// holds the recipe and scan-converts the paths).
 #pragma once
 
 #include <cstddef>
@@ -15,5 +16,13 @@ extern const std::size_t kVerbCount;
 extern const PathVerb kVerbs[];
 extern const std::size_t kPointCount;
 extern const Vec2 kPoints[];
+
+// The bitmap's side, and its black pixels as row spans [x0, x1) of row y.
+inline constexpr int kBitmapSide = 125;
+struct InkSpan {
+    int y, x0, x1;
+};
+extern const std::size_t kSpanCount;
+extern const InkSpan kSpans[];
 
 }  // namespace velund::emblem_art_data

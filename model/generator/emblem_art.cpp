@@ -7,7 +7,9 @@
 #include <numbers>
 #include <vector>
 
+#include "model/emblem_art_data.h"
 #include "platform/draw/surface.h"
+#include "platform/pixels/path_scan.h"
 #include "platform/system/generated_source.h"
 
 namespace velund {
@@ -137,6 +139,17 @@ int main(int argc, char** argv) {
                      art.path.points().size());
         for (const velund::Vec2 p : art.path.points())
             std::fprintf(out, "{%a, %a},\n", p.x, p.y);
+        // The pixels whose centres lie inside the paths, at the bitmap's side.
+        constexpr int kSide = velund::emblem_art_data::kBitmapSide;
+        std::vector<velund::emblem_art_data::InkSpan> spans;
+        velund::PathScanner().scan(art.path, art.rule, velund::Affine{}, {0, 0, kSide, kSide},
+                                   [&](int y, int x0, int x1) {
+                                       spans.push_back({y, x0, x1});
+                                   });
+        std::fprintf(out, "};\n\nconst std::size_t kSpanCount = %zu;\nconst InkSpan kSpans[] = {\n",
+                     spans.size());
+        for (const auto& s : spans)
+            std::fprintf(out, "{%d, %d, %d},\n", s.y, s.x0, s.x1);
         std::fprintf(out, "};\n\n}  // namespace velund::emblem_art_data\n");
     });
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/builtin_pictures.h"
+#include "platform/pixels/path_scan.h"
 
 namespace velund {
 namespace {
@@ -125,6 +126,18 @@ TEST(BuiltinPictures, EmblemIsARoundSymmetricMedallion) {
     EXPECT_EQ(e.pixel(62, 60), kBlack);  // the star's centre
     EXPECT_EQ(e.pixel(62, 4), kBlack);   // the outer ring
     EXPECT_EQ(e.pixel(62, 9), kWhite);   // between the rings
+}
+
+// The bitmap is its paths' pixels: those whose centres lie inside them.
+TEST(BuiltinPictures, EmblemBitmapIsItsPathsScanConverted) {
+    const VectorArt& art = builtinCenterEmblemArt();
+    Bitmap scanned(125, 125, PixelFormat::Mono1, kWhite);
+    PathScanner().scan(art.path, art.rule, Affine{}, {0, 0, 125, 125}, [&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            scanned.setPixel(x, y, kBlack);
+    });
+    EXPECT_EQ(builtinCenterEmblem(), scanned);
+    EXPECT_EQ(builtinArtFor(scanned), &art);
 }
 
 TEST(OneBasedArray, ChecksIndexesAtTheEnds) {
