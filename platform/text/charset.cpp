@@ -2,62 +2,42 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+
+#include "platform/text/code_page_bytes.h"
+#include "platform/text/system_code_page_table.h"
 
 namespace velund {
 
 namespace {
 
-constexpr char32_t kUndefined = 0xFFFFFFFF;
-
-using ByteTable = std::array<char32_t, 256>;
-
-// Converts `len` bytes at once; the code point when they make exactly one
-// character, else kUndefined.
-char32_t convertOne(iconv_t cd, const char* bytes, std::size_t len) {
-    unsigned char out[8] = {};
-    char* inPtr = const_cast<char*>(bytes);
-    char* outPtr = reinterpret_cast<char*>(out);
-    std::size_t inLeft = len, outLeft = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // reset shift state
-    // Hebrew and Vietnamese converters hold a base letter back, waiting for
-    // combining marks, until they are flushed.
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-        iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-        inLeft != 0 || sizeof out - outLeft != 4) {
-        return kUndefined;
-    }
-    return static_cast<char32_t>(out[0] | (out[1] << 8) | (out[2] << 16) |
-                                 (static_cast<char32_t>(out[3]) << 24));
-}
-
-// Reads each byte 0x80..0xFF alone through iconv. A lead byte of a
-// double-byte code page reports an incomplete sequence and stays undefined.
-ByteTable buildTable(const char* codePage) {
-    ByteTable table;
-    for (int b = 0; b < 0x80; ++b)
-        table[b] = static_cast<char32_t>(b);
-    for (int b = 0x80; b < 0x100; ++b)
-        table[b] = kUndefined;
-    iconv_t cd = iconv_open("UTF-32LE", codePage);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return table;
-    for (int b = 0x80; b < 0x100; ++b) {
-        const char in = static_cast<char>(b);
-        table[b] = convertOne(cd, &in, 1);
-    }
-    iconv_close(cd);
-    return table;
-}
+using code_page::buildTable;
+using code_page::ByteTable;
+using code_page::convertOne;
+using code_page::kUndefined;
 
 // Built on first use, once per code page: a run that draws only Cyrillic
 // loads one iconv module, not twenty. The tables never move once built.
 std::mutex tablesMutex;
 
 const ByteTable& tableFor(const char* codePage) {
+    // The system code page's table, read at build time through the same
+    // iconv: nearly every seal's text needs it.
+    if (std::string_view(codePage) == kSystemCodePage) {
+        static const ByteTable system = [] {
+            ByteTable t;
+            std::copy(std::begin(kSystemCodePageTable), std::end(kSystemCodePageTable), t.begin());
+            return t;
+        }();
+        return system;
+    }
     static std::map<std::string, ByteTable, std::less<>> tables;
     const std::lock_guard lock(tablesMutex);
     auto it = tables.find(std::string_view(codePage));
@@ -249,6 +229,8 @@ std::optional<std::string> encodeChar(char32_t ch, int charset) {
 }
 
 std::optional<char32_t> systemCharOf(std::uint8_t byte) {
+    // The lower half is ASCII in every table: no table is built for it.
+    if (byte < 0x80) return static_cast<char32_t>(byte);
     const char32_t c = tableFor(kSystemCodePage)[byte];
     if (c == kUndefined) return std::nullopt;
     return c;

@@ -1,4 +1,6 @@
 #include "platform/text/charset.h"
+#include "platform/text/code_page_bytes.h"
+#include "platform/text/system_code_page_table.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,15 @@ TEST(Charset, DecodesOneByteThroughTheCodePage) {
     }
     EXPECT_FALSE(decodeByte(0x81, 128).has_value());  // Shift-JIS lead byte
     EXPECT_FALSE(decodeByte(0x98, 204).has_value());  // unassigned in 1251
+}
+
+// The system code page's table the build wrote is the one iconv gives here.
+TEST(Charset, SystemCodePageTableIsIconvs) {
+    const code_page::ByteTable read = code_page::buildTable(kSystemCodePage);
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(kSystemCodePageTable[b], read[static_cast<std::size_t>(b)]) << b;
+    EXPECT_EQ(kSystemCodePageTable[0xC0], U'А');
+    EXPECT_EQ(kSystemCodePageTable[0x98], code_page::kUndefined);
 }
 
 TEST(Charset, SystemCodePageRoundTrip) {
