@@ -42,3 +42,23 @@ function(velund_loadable_module name)
   target_link_options(velund_${name}_module PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
   install(TARGETS velund_${name}_module LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/velund)
 endfunction()
+
+# velund_generated_data(MODULE PROGRAM SOURCE OUTPUT DEPS... )
+# Builds PROGRAM from SOURCE (a writer of C++ data, run at build time), runs
+# it to write OUTPUT.cpp in the module's build folder and compiles that into
+# velund_MODULE. DEPS are the libraries the writer links.
+function(velund_generated_data module program source output)
+  add_executable(${program} ${source})
+  target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})
+  if(ARGN)
+    target_link_libraries(${program} PRIVATE ${ARGN})
+  endif()
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/${output}.cpp)
+  add_custom_command(
+    OUTPUT ${generated}
+    COMMAND ${program} ${generated}
+    DEPENDS ${program}
+    COMMENT "Writing ${output}.cpp")
+  set_source_files_properties(${generated} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_sources(velund_${module} PRIVATE ${generated})
+endfunction()
