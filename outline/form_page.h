@@ -214,6 +214,8 @@ class FormPage {
     // pixel radii of a fixed outline and, while a polyline is drawn, the end
     // of its last segment at the mouse.
     void keepEditorValues();
+    // The cross cursor on the schematic while a kind is being placed.
+    void showPlacingCursor();
     // A handler changed the outline: the schematic is redrawn, and the
     // preview asked for when the outline is fixed; while boxWrites() runs,
     // only noted for it.

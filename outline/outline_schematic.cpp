@@ -41,7 +41,7 @@ void drawCentreCross(Canvas& canvas) {
 
 void FormPage::clearform() {
     if (schematicOff_) {
-        if (!ctx_.design.outlineSet) sform.setCursor(CursorShape::Cross);
+        showPlacingCursor();
         return;
     }
     repaint(sform, [this](Bitmap&) { paintBlank(); });
@@ -57,7 +57,7 @@ void FormPage::showform() {
 
 void FormPage::redrawform() {
     if (schematicOff_) {
-        if (!ctx_.design.outlineSet) sform.setCursor(CursorShape::Cross);
+        showPlacingCursor();
         keepEditorValues();
         return;
     }
@@ -86,8 +86,12 @@ void FormPage::keepEditorValues() {
     }
 }
 
-void FormPage::paintBlank() {
+void FormPage::showPlacingCursor() {
     if (!ctx_.design.outlineSet) sform.setCursor(CursorShape::Cross);
+}
+
+void FormPage::paintBlank() {
+    showPlacingCursor();
     Bitmap& b = sform.bitmap();
     Canvas canvas(b);
     canvas.setBrushColor(kWhite);

@@ -287,6 +287,21 @@ Store& store() {
 
 }  // namespace
 
+std::string joinFields(const std::vector<std::string>& fields) {
+    std::string text;
+    for (const std::string& field : fields)
+        putField(text, field);
+    return text;
+}
+
+std::vector<std::string> splitFields(std::string_view text) {
+    std::vector<std::string> fields;
+    FieldReader in(text);
+    while (const std::optional<std::string_view> field = in.next())
+        fields.emplace_back(*field);
+    return fields;
+}
+
 std::string answer(const std::string& question, const std::function<std::string()>& ask) {
     return store().answer(question, ask);
 }

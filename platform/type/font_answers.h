@@ -26,8 +26,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velund::font_answers {
+
+// Several texts as one question or answer, each as "length:bytes" so that
+// any byte may appear in it; splitFields gives them back (as many as are
+// whole, for a damaged text).
+std::string joinFields(const std::vector<std::string>& fields);
+std::vector<std::string> splitFields(std::string_view text);
 
 // The kept answer to `question`, or the answer `ask` gives (which starts
 // fontconfig as it needs), then kept.

@@ -82,34 +82,6 @@ std::optional<FaceCandidates::Face> faceOf(FcPattern* font) {
     return FaceCandidates::Face{reinterpret_cast<const char*>(file), index};
 }
 
-// A kept answer of list form: its items as "length:bytes" fields.
-std::string joinedFields(const std::vector<std::string>& items) {
-    std::string text;
-    for (const std::string& item : items) {
-        text += std::to_string(item.size());
-        text += ':';
-        text += item;
-    }
-    return text;
-}
-
-std::vector<std::string> splitFields(std::string_view text) {
-    std::vector<std::string> items;
-    while (!text.empty()) {
-        const std::size_t colon = text.find(':');
-        if (colon == std::string_view::npos || colon == 0 || colon > 9) break;
-        std::size_t length = 0;
-        for (const char c : text.substr(0, colon)) {
-            if (c < '0' || c > '9') return items;
-            length = length * 10 + static_cast<std::size_t>(c - '0');
-        }
-        if (text.size() - colon - 1 < length) break;
-        items.emplace_back(text.substr(colon + 1, length));
-        text.remove_prefix(colon + 1 + length);
-    }
-    return items;
-}
-
 }  // namespace
 
 std::optional<FaceCandidates::Face> FaceCandidates::best() const {
@@ -121,15 +93,16 @@ std::optional<FaceCandidates::Face> FaceCandidates::best() const {
         // answer is kept as the face's index and file, or nothing.
         std::vector<std::string> question{"best", bold_ ? "bold" : "", italic_ ? "italic" : ""};
         question.insert(question.end(), families_.begin(), families_.end());
-        const std::vector<std::string> answer =
-            splitFields(font_answers::answer(joinedFields(question), [this]() -> std::string {
+        const std::vector<std::string> answer = font_answers::splitFields(
+            font_answers::answer(font_answers::joinFields(question), [this]() -> std::string {
                 FcPattern* pattern = request();
                 FcResult result = FcResultNoMatch;
                 FcPattern* match =
                     pattern != nullptr ? FcFontMatch(nullptr, pattern, &result) : nullptr;
                 const std::optional<Face> face = faceOf(match);
                 if (match != nullptr) FcPatternDestroy(match);
-                return face ? joinedFields({std::to_string(face->index), face->file}) : "";
+                return face ? font_answers::joinFields({std::to_string(face->index), face->file})
+                            : "";
             }));
         if (answer.size() == 2) {
             best_ = Face{answer[1], std::atoi(answer[0].c_str())};
@@ -220,7 +193,7 @@ std::string askSubstituteFamily(const std::string& name) {
 std::string substituteFamily(std::string_view family) {
     if (family.empty()) return {};
     const std::string name(family);
-    return font_answers::answer(joinedFields({"substitute", name}),
+    return font_answers::answer(font_answers::joinFields({"substitute", name}),
                                 [&] { return askSubstituteFamily(name); });
 }
 
@@ -259,8 +232,9 @@ std::vector<std::string> installedFontFamilies() {
 
 std::vector<std::string> installedFamiliesNamed(std::string_view family) {
     const std::string name(family);
-    return splitFields(font_answers::answer(joinedFields({"named", name}),
-                                            [&] { return joinedFields(listFamilies(&name)); }));
+    return font_answers::splitFields(
+        font_answers::answer(font_answers::joinFields({"named", name}),
+                             [&] { return font_answers::joinFields(listFamilies(&name)); }));
 }
 
 }  // namespace velund

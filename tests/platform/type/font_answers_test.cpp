@@ -148,6 +148,18 @@ TEST_F(KeptAnswers, AFileThatCannotBeWrittenCostsNothing) {
     EXPECT_FALSE(fs::exists(file_));
 }
 
+// Texts joined into one answer come back whole, whatever bytes they hold; a
+// damaged answer gives back the texts that are whole.
+TEST(FontAnswerFields, JoinAndSplitBackAnyBytes) {
+    const std::vector<std::string> texts{"", "Times New Roman", "12:ab",
+                                         std::string("\0\n:\xff", 4), "/usr/share/fonts/a b.ttf"};
+    const std::string joined = font_answers::joinFields(texts);
+    EXPECT_EQ(font_answers::splitFields(joined), texts);
+    EXPECT_EQ(font_answers::splitFields(joined.substr(0, joined.size() - 3)),
+              std::vector<std::string>(texts.begin(), texts.end() - 1));
+    EXPECT_EQ(font_answers::splitFields("x:y"), std::vector<std::string>{});
+}
+
 // The font matcher gives the same faces and names from kept answers as from
 // fontconfig itself.
 TEST_F(KeptAnswers, GiveTheMatcherFontconfigsOwnAnswers) {
