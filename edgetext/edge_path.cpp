@@ -6,7 +6,6 @@
 #include <span>
 
 #include "edgetext/unit_circle_table.h"
-
 #include "outline/geometry.h"
 
 namespace velund {
