@@ -26,6 +26,7 @@
 #include "model/render_pipeline.h"
 #include "paramfile/parameters.h"
 #include "platform/system/exit_cleanup.h"
+#include "platform/system/heap_ahead.h"
 #include "platform/system/io_error.h"
 #include "platform/system/message_text.h"
 #include "platform/system/run_budget.h"
@@ -123,10 +124,10 @@ int main(int argc, char** argv) {
     using namespace velund;
     using namespace velund::cli;
 
-    // Reading the options makes a window for the controls' ranges, with a
-    // private folder: a signal meanwhile waits until it is handled (or, on
-    // the ways out before that, takes its default action once the folder is
-    // gone).
+    // A run's heap is a few megabytes, mapped at once (heap_ahead.h).
+    growHeapAhead(std::size_t{2} << 20);
+    // A signal that comes before the run handles signals itself waits until
+    // then (or, on the ways out before that, takes its default action).
     struct HeldSignals {
         bool held = true;
         HeldSignals() { blockExitSignals(); }
@@ -141,8 +142,6 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         return usageError(e.what());
     } catch (const std::exception& e) {
-        // The controls' ranges come from a window, whose private folder may
-        // not be made ("Cannot create a temporary folder in ...").
         return failure(e.what());
     }
     if (options.help) {

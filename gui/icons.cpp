@@ -4,7 +4,9 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <array>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace velund::gui {
@@ -177,17 +179,44 @@ void paint(QPainter& p, IconKind kind) {
     }
 }
 
+constexpr std::size_t kIconKinds = static_cast<std::size_t>(IconKind::BottomRight) + 1;
+
+// Every icon's picture, painted once by whichever thread asks first.
+struct PaintedIcons {
+    std::once_flag painted;
+    std::array<QImage, kIconKinds> images;
+};
+
+PaintedIcons& paintedIcons() {
+    static PaintedIcons icons;
+    return icons;
+}
+
 }  // namespace
+
+QImage paintIcon(IconKind kind) {
+    if (kind == IconKind::None) return {};
+    QImage image(kSide * 2, kSide * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(painter, kind);
+    painter.end();
+    return image;
+}
+
+void paintIconsAhead() {
+    PaintedIcons& icons = paintedIcons();
+    std::call_once(icons.painted, [&icons] {
+        for (std::size_t k = 0; k < kIconKinds; ++k)
+            icons.images[k] = paintIcon(static_cast<IconKind>(k));
+    });
+}
 
 QIcon makeIcon(IconKind kind) {
     if (kind == IconKind::None) return {};
-    QPixmap pixmap(kSide * 2, kSide * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paint(painter, kind);
-    painter.end();
-    return QIcon(pixmap);
+    paintIconsAhead();
+    return QIcon(QPixmap::fromImage(paintedIcons().images[static_cast<std::size_t>(kind)]));
 }
 
 }  // namespace velund::gui

@@ -21,9 +21,11 @@
 #include "gui/session_bus.h"
 #include "gui/settings/designer_settings.h"
 #include "gui/startup_arguments.h"
+#include "gui/startup_work.h"
 #include "gui/translation.h"
 #include "platform/system/data_folder.h"
 #include "platform/system/exit_cleanup.h"
+#include "platform/system/heap_ahead.h"
 #include "platform/system/temp_folder.h"
 #include "platform/system/version.h"
 #include "platform/text/numbers.h"
@@ -48,6 +50,9 @@ int main(int argc, char* argv[]) {
     using velund::gui::StartupArguments;
     // --help and --version are answered before Qt looks for a display.
     if (answered(velund::gui::parseStartupArguments(arguments(argc, argv)))) return 0;
+    // The designer's heap at start-up is a few megabytes, mapped at once
+    // (platform/system/heap_ahead.h).
+    velund::growHeapAhead(std::size_t{4} << 20);
 
     // No D-Bus session bus to reach (gui/session_bus.h): libdbus is told so
     // until the window is up, instead of starting dbus-launch, which is not
@@ -64,6 +69,8 @@ int main(int argc, char* argv[]) {
         }
     });
     QApplication app(argc, argv);
+    // Qt's fonts and the buttons' pictures, meanwhile, on a thread of their own.
+    const velund::gui::StartupWork startupWork;
     QApplication::setApplicationName("Velund");
     QApplication::setApplicationVersion(velund::kVersion);
     QGuiApplication::setDesktopFileName("velund");
