@@ -4,9 +4,10 @@
 //
 // The pictures are painted once, all together, on the first thread that asks
 // for them: the designer has a start-up thread paint them (paintIconsAhead)
-// while its main thread makes the design model, and the buttons wait for
-// them if they come first. Painting into images needs no main thread;
-// turning them into icons does.
+// while its main thread makes the window. An icon takes its picture when it
+// is first drawn or measured (after the window is up, by when they are
+// painted), and waits for it if it comes first. Painting into images needs
+// no main thread; turning them into icons does.
 #pragma once
 
 #include <QIcon>

@@ -227,7 +227,9 @@ std::vector<std::string> listFamilies(const std::string* family) {
 }  // namespace
 
 std::vector<std::string> installedFontFamilies() {
-    return listFamilies(nullptr);
+    return font_answers::splitFields(
+        font_answers::answer(font_answers::joinFields({"installed"}),
+                             [] { return font_answers::joinFields(listFamilies(nullptr)); }));
 }
 
 std::vector<std::string> installedFamiliesNamed(std::string_view family) {

@@ -80,7 +80,8 @@ std::string substituteFamily(std::string_view family);
 
 // The family names of the installed scalable faces, one entry per family (the
 // first name fontconfig records for a face), in no particular order. The font
-// lists of the text pages are filled from it.
+// lists of the text pages are filled from it. Kept between runs with
+// fontconfig's other answers (font_answers.h).
 std::vector<std::string> installedFontFamilies();
 
 // The installed families fontconfig finds for the name `family` (its own

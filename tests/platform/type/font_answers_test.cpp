@@ -186,12 +186,15 @@ TEST_F(KeptAnswers, GiveTheMatcherFontconfigsOwnAnswers) {
                 << name;
         }
     }
+    const std::vector<std::string> installed = installedFontFamilies();
+    EXPECT_FALSE(installed.empty());
     newRun();
     std::size_t i = 0;
     for (const std::string& name : names) {
         for (const bool bold : {false, true})
             EXPECT_EQ(look(name, bold), asked[i++]) << name << (bold ? " bold" : "");
     }
+    EXPECT_EQ(installedFontFamilies(), installed);
 }
 
 }  // namespace
