@@ -1,7 +1,8 @@
 // StartupWork: the designer's start-up work that needs no main thread, done
 // on a thread of its own while the main thread reads the settings and makes
 // the design model: Qt's font database read (fontconfig started and every
-// installed face listed) and the buttons' pictures painted (gui/icons.h).
+// installed face listed), how the first page's font families are stood in
+// for, and the buttons' pictures painted (gui/icons.h).
 // Whatever the main thread needs of either meanwhile waits for it: Qt's
 // font database is guarded by its own lock, the pictures by theirs.
 //

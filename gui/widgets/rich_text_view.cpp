@@ -54,9 +54,7 @@ RichTextView::RichTextView(const RichEdit& editor, QWidget* parent)
     setLineWrapMode(QTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font("Arial");
-    font.setPointSize(kDefaultFontSizePt);
-    setFont(font);
+    setFont(defaultFont());
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] { reportSelection(); });
     connect(this, &QTextEdit::selectionChanged, this, [this] { reportSelection(); });
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
@@ -67,6 +65,12 @@ RichTextView::RichTextView(const RichEdit& editor, QWidget* parent)
             showDocument();
         });
     });
+}
+
+QFont RichTextView::defaultFont() {
+    QFont font("Arial");
+    font.setPointSize(kDefaultFontSizePt);
+    return font;
 }
 
 void RichTextView::rebuild(const RichTextDocument& document) {

@@ -30,6 +30,9 @@ class RichTextView : public QTextEdit {
   public:
     RichTextView(const RichEdit& editor, QWidget* parent = nullptr);
 
+    // The editors' own font, where the text's runs name none.
+    static QFont defaultFont();
+
     void showDocument();
     // The shared pop-up menu of the editors (cut, copy, paste).
     void setPopupMenu(QMenu* menu) { popup_ = menu; }
