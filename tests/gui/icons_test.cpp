@@ -1,9 +1,14 @@
 // The buttons' pictures are painted on the designer's start-up thread: they
 // must come out the same as painted on the main thread, letters included.
+// The style's own pictures that are read late must be the style's.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -43,6 +48,22 @@ TEST(Icons, PaintedOnAnotherThreadTheyAreThePixelsOfTheMainThread) {
             inked += qAlpha(onMain[4].pixel(x, y)) > 0;
     EXPECT_GT(inked, 20);
     EXPECT_TRUE(makeIcon(IconKind::None).isNull());
+}
+
+// The designer's style reads the overflow buttons' pictures when they are
+// first shown: they are Fusion's own.
+TEST(DesignerStyle, OverflowPicturesAreFusionsOwn) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_DialogOkButton}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        const QIcon ours = QApplication::style()->standardIcon(which);
+        const QIcon theirs = fusion->standardIcon(which);
+        ASSERT_FALSE(ours.isNull());
+        EXPECT_EQ(ours.pixmap(QSize(16, 16)).toImage(), theirs.pixmap(QSize(16, 16)).toImage());
+        EXPECT_EQ(ours.availableSizes(), theirs.availableSizes());
+    }
 }
 
 }  // namespace
