@@ -389,9 +389,16 @@ void encodeIndexedRow(const Color* src, int width, int bpp, TableIndex& index, s
 void encodeRow(const Color* src, int width, int bpp, std::uint8_t* dst) {
     switch (bpp) {
         case 1:
-            for (int x = 0; x < width; ++x) {
-                if (toMono(src[x]) != kBlack)
-                    dst[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x & 7));
+            // Eight pixels a byte; a mask's pixels are black or white already.
+            for (int x = 0; x < width; x += 8) {
+                const int n = std::min(8, width - x);
+                unsigned bits = 0;
+                for (int k = 0; k < n; ++k) {
+                    const Color c = src[x + k] & 0xFFFFFF;
+                    const bool white = c == kWhite || (c != kBlack && toMono(c) != kBlack);
+                    bits |= static_cast<unsigned>(white) << (7 - k);
+                }
+                dst[x >> 3] = static_cast<std::uint8_t>(bits);
             }
             break;
         case 16:
