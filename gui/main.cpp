@@ -58,7 +58,12 @@ int main(int argc, char* argv[]) {
     // until the window is up, instead of starting dbus-launch, which is not
     // there, when Qt first asks for the bus. Set before any thread starts.
     const bool noSessionBus = !velund::gui::sessionBusReachable();
-    if (noSessionBus) qputenv("DBUS_SESSION_BUS_ADDRESS", velund::gui::kNoSessionBus);
+    if (noSessionBus) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", velund::gui::kNoSessionBus);
+        // No desktop menu bar to hand the menus to either; Qt would still
+        // start its D-Bus thread, and wait for it, to ask for one.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    }
     // SIGINT, SIGTERM, SIGHUP and SIGQUIT end the event loop, which closes
     // the designer the ordinary way and so removes its private folder
     // (platform/system/exit_cleanup.h); set up before any thread starts.

@@ -9,7 +9,8 @@
 // address, libdbus would run dbus-launch in a child process of the whole
 // program, and wait for it, even when there is no dbus-launch to run; the
 // designer tells it instead that there is no bus (kNoSessionBus), which ends
-// the same way: no bridge, the window's own menu bar. Any doubt (a variable
+// the same way: no bridge, the window's own menu bar (which it then keeps
+// without asking for a desktop menu bar). Any doubt (a variable
 // set, something at the socket's path, a dbus-launch found) counts as
 // reachable.
 #pragma once
