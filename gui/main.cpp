@@ -73,9 +73,11 @@ int main(int argc, char* argv[]) {
                 app, [signal] { QCoreApplication::exit(128 + signal); }, Qt::QueuedConnection);
         }
     });
+    // Fontconfig, Qt's fonts and the buttons' pictures, meanwhile, on a
+    // thread of their own (gui/startup_work.h).
+    velund::gui::StartupWork startupWork;
     QApplication app(argc, argv);
-    // Qt's fonts and the buttons' pictures, meanwhile, on a thread of their own.
-    const velund::gui::StartupWork startupWork;
+    const velund::gui::StartupWork::Running startupRunning = startupWork.applicationMade();
     QApplication::setApplicationName("Velund");
     QApplication::setApplicationVersion(velund::kVersion);
     QGuiApplication::setDesktopFileName("velund");
@@ -135,11 +137,13 @@ int main(int argc, char* argv[]) {
     // What the first frame does not show waits until the window is up: the
     // icon (seven PNG sizes read, then handed to the window system) and the
     // private folders left by designers that were killed outright.
-    QTimer::singleShot(0, [&data, noSessionBus] {
+    QTimer::singleShot(0, [&data, &startupWork, noSessionBus] {
         QApplication::setWindowIcon(velund::gui::applicationIcon(data));
         velund::TempFolder::removeStaleFolders();
         // libdbus keeps the address it read; the programs the designer
-        // starts get the environment as it was.
+        // starts get the environment as it was (once the start-up thread,
+        // which reads it, has ended).
+        startupWork.finish();
         if (noSessionBus) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     });
     return QApplication::exec();

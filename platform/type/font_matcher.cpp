@@ -20,6 +20,10 @@ bool fontconfigReady() {
 
 }  // namespace
 
+void startFontconfig() {
+    (void)fontconfigReady();
+}
+
 FaceCandidates& FaceCandidates::operator=(FaceCandidates&& other) noexcept {
     if (this != &other) {
         if (set_ != nullptr) FcFontSetDestroy(set_);

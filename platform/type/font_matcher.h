@@ -78,6 +78,11 @@ FaceCandidates findFaces(std::span<const std::string> families, bool bold, bool 
 // example), not one of its default families.
 std::string substituteFamily(std::string_view family);
 
+// Starts fontconfig now (reads its configuration and maps the installed
+// fonts' caches), as the first question would; for a thread of its own at
+// start-up. A question asked meanwhile waits for it.
+void startFontconfig();
+
 // The family names of the installed scalable faces, one entry per family (the
 // first name fontconfig records for a face), in no particular order. The font
 // lists of the text pages are filled from it. Kept between runs with
