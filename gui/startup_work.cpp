@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "gui/app_style.h"
 #include "gui/icons.h"
 #include "gui/widgets/rich_text_view.h"
+#include "platform/system/code_pages.h"
 #include "platform/type/font_matcher.h"
 
 namespace velund::gui {
@@ -25,6 +27,9 @@ StartupWork::StartupWork() {
     // Qt's display connection removes the launcher's startup id.
     keepLastInEnvironment("DESKTOP_STARTUP_ID");
     thread_ = std::thread([application = application_.get_future()]() mutable {
+        // Qt's code, which the window is about to run, and the designer's.
+        constexpr std::string_view kCode[] = {"", "libQt6"};
+        mapLoadedCode(kCode);
         startFontconfig();
         if (!application.get()) return;
         (void)QFontDatabase::families();

@@ -1,9 +1,10 @@
 // StartupWork: the designer's start-up work that needs no main thread, done
 // on a thread of its own while the main thread makes the QApplication, reads
 // the settings and makes the design model and the window:
-//  1. from before the QApplication on: fontconfig started (its configuration
-//     read and parsed, the installed fonts' caches mapped), the larger part
-//     of what Qt's font database costs;
+//  1. from before the QApplication on: the pages of Qt's code and the
+//     designer's mapped (platform/system/code_pages.h); fontconfig started
+//     (its configuration read and parsed, the installed fonts' caches
+//     mapped), the larger part of what Qt's font database costs;
 //  2. once the QApplication exists (applicationMade): Qt's font database
 //     read (every installed face listed), how the first page's font
 //     families are stood in for found (Arial by its metric twin, for one;
