@@ -1,6 +1,5 @@
 #include "gui/icons.h"
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -9,6 +8,8 @@
 #include <cmath>
 #include <mutex>
 #include <numbers>
+
+#include "gui/deferred_icon.h"
 
 namespace velund::gui {
 
@@ -214,56 +215,12 @@ void paintIconsAhead() {
     });
 }
 
-namespace {
-
-// An icon whose picture is taken from the painted ones when it is first
-// drawn or measured, by then (on the designer's start-up) painted on another
-// thread: making the button does not wait for it.
-class PaintedIconEngine final : public QIconEngine {
-  public:
-    explicit PaintedIconEngine(IconKind kind) : kind_(kind) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        return icon().pixmap(size, scale, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon().availableSizes(mode, state);
-    }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("velund.painted"); }
-    QIconEngine* clone() const override { return new PaintedIconEngine(kind_); }
-
-  private:
-    // The picture as an ordinary icon, which also makes its disabled look.
-    const QIcon& icon() {
-        if (icon_.isNull()) {
-            paintIconsAhead();
-            icon_ = QIcon(
-                QPixmap::fromImage(paintedIcons().images[static_cast<std::size_t>(kind_)]));
-        }
-        return icon_;
-    }
-
-    IconKind kind_;
-    QIcon icon_;
-};
-
-}  // namespace
-
 QIcon makeIcon(IconKind kind) {
     if (kind == IconKind::None) return {};
-    return QIcon(new PaintedIconEngine(kind));
+    return deferredIcon([kind] {
+        paintIconsAhead();
+        return QIcon(QPixmap::fromImage(paintedIcons().images[static_cast<std::size_t>(kind)]));
+    });
 }
 
 }  // namespace velund::gui

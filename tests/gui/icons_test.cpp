@@ -18,8 +18,8 @@ namespace velund::gui::testing {
 namespace {
 
 TEST(Icons, PaintedOnAnotherThreadTheyAreThePixelsOfTheMainThread) {
-    const std::vector<IconKind> kinds{IconKind::NewSeal, IconKind::Save,    IconKind::Print,
-                                      IconKind::Polygon, IconKind::Bold,    IconKind::Italic,
+    const std::vector<IconKind> kinds{IconKind::NewSeal,    IconKind::Save,    IconKind::Print,
+                                      IconKind::Polygon,    IconKind::Bold,    IconKind::Italic,
                                       IconKind::FontDialog, IconKind::TopLeft, IconKind::Centre};
     std::vector<QImage> onMain;
     for (IconKind kind : kinds)

@@ -49,9 +49,7 @@ TEST(StartupWork, EndsWhetherOrNotTheApplicationWasMade) {
     // The ordinary way (the tests' QApplication exists): the pictures are
     // painted by the time the thread has ended.
     StartupWork work;
-    {
-        const StartupWork::Running running = work.applicationMade();
-    }
+    { const StartupWork::Running running = work.applicationMade(); }
     work.finish();
     EXPECT_FALSE(makeIcon(IconKind::Bold).pixmap(QSize(20, 20)).isNull());
 }

@@ -26,14 +26,15 @@ Segment largestReadOnly(const std::string& name) {
     ::dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* data) {
             auto& s = *static_cast<Search*>(data);
-            if (!info->dlpi_name || std::string_view(info->dlpi_name).find(s.name) ==
-                                        std::string_view::npos)
+            if (!info->dlpi_name ||
+                std::string_view(info->dlpi_name).find(s.name) == std::string_view::npos)
                 return 0;
             for (int i = 0; i < info->dlpi_phnum; ++i) {
                 const ElfW(Phdr)& p = info->dlpi_phdr[i];
                 if (p.p_type != PT_LOAD || (p.p_flags & PF_W) != 0) continue;
                 if (p.p_memsz > s.found.to - s.found.from)
-                    s.found = {info->dlpi_addr + p.p_vaddr, info->dlpi_addr + p.p_vaddr + p.p_memsz};
+                    s.found = {info->dlpi_addr + p.p_vaddr,
+                               info->dlpi_addr + p.p_vaddr + p.p_memsz};
             }
             return 0;
         },
