@@ -44,7 +44,7 @@ SealRun::SealRun(const Options& options) {
 }
 
 void SealRun::openDesign(const Options& options) {
-    window_.emplace(env_);
+    window_ = std::make_unique<MainWindow>(env_);
     window_->FormCreate();
     if (options.designGiven) loadDesign(*window_, options.designPath);
     checkLengths(options, options.areaMm.value_or(window_->design.sizeMm));

@@ -9,6 +9,7 @@
 //   3. writeSeal(options, run, bar);   the drawing and the output file
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "cli/cli_services.h"
@@ -44,7 +45,9 @@ class SealRun {
     SteadyClock clock_;
     ClockTimers timers_{clock_};
     WindowEnvironment env_{services_.services, timers_};
-    std::optional<MainWindow> window_;
+    // On the heap, which the run grew ahead: the window is some 90 KB, and a
+    // run's stack would be mapped a page at a time for it.
+    std::unique_ptr<MainWindow> window_;
 };
 
 // Draws the seal of `run`'s window as the options ask and writes the output

@@ -33,12 +33,8 @@ void SpinEdit::setRange(int min, int max) {
 }
 
 void SpinEdit::step(int direction) {
-    long long current = min_;
-    try {
-        current = parseInteger(text());
-    } catch (const ConversionError&) {
-        // An arrow on a box that holds no number starts from the minimum.
-    }
+    // An arrow on a box that holds no number starts from the minimum.
+    const long long current = integerIn(text()).value_or(min_);
     setValue(limit(current + (direction > 0 ? 1 : -1)));
 }
 

@@ -28,11 +28,8 @@ UpDown::~UpDown() {
 }
 
 void UpDown::followAssociate() {
-    try {
-        const int typed = parseInteger(associate_->text());
-        if (typed >= min() && typed <= max()) store(typed);
-    } catch (const ConversionError&) {
-    }
+    const std::optional<int> typed = integerIn(associate_->text());
+    if (typed && *typed >= min() && *typed <= max()) store(*typed);
 }
 
 void UpDown::setRange(int min, int max) {
@@ -47,10 +44,8 @@ void UpDown::click(UpDownButton button) {
     if (associate_) {
         // A number beyond the range typed into the box: the arrows step from
         // the nearest end.
-        try {
-            store(normalize(parseInteger(associate_->text())));
-        } catch (const ConversionError&) {
-        }
+        if (const std::optional<int> typed = integerIn(associate_->text()))
+            store(normalize(*typed));
     }
     set(normalize(value() + stepOf(button) * increment_));
     if (onClick) onClick(button);

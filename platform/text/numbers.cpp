@@ -201,7 +201,7 @@ double parseDecimal(std::string_view text) {
     return value;
 }
 
-int parseInteger(std::string_view text) {
+std::optional<int> integerIn(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
@@ -210,16 +210,22 @@ int parseInteger(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i == text.size()) notInteger(text);
+    if (i == text.size()) return std::nullopt;
     long long value = 0;
     for (; i < text.size(); ++i) {
-        if (!isAsciiDigit(text[i])) notInteger(text);
+        if (!isAsciiDigit(text[i])) return std::nullopt;
         value = value * 10 + (text[i] - '0');
-        if (value > 2147483648LL) notInteger(text);
+        if (value > 2147483648LL) return std::nullopt;
     }
     if (negative) value = -value;
-    if (value < INT_MIN || value > INT_MAX) notInteger(text);
+    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
     return static_cast<int>(value);
+}
+
+int parseInteger(std::string_view text) {
+    const std::optional<int> value = integerIn(text);
+    if (!value) notInteger(text);
+    return *value;
 }
 
 }  // namespace velund

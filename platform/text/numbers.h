@@ -24,6 +24,7 @@
 #pragma once
 
 #include <climits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ char systemDecimalSeparator();
 std::string formatDecimal(double value);
 double parseDecimal(std::string_view text);  // throws ConversionError
 int parseInteger(std::string_view text);     // throws ConversionError
+// The same, with no value for text that is not an integer (a box being typed
+// into, a box left empty), without the cost of an exception.
+std::optional<int> integerIn(std::string_view text);
 
 // Nearest integer, halves to the even neighbour: 2.5 → 2, 3.5 → 4, -2.5 → -2.
 // NaN gives 0; values beyond the range of long long give its nearest end.

@@ -228,6 +228,8 @@ TEST(NumbersInteger, ParsesInt32) {
         } else {
             EXPECT_THROW(parseInteger(c.text), ConversionError) << c.text;
         }
+        // The same answer without an exception.
+        EXPECT_EQ(integerIn(c.text), c.value) << c.text;
     }
 }
 
