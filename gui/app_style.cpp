@@ -1,6 +1,7 @@
 #include "gui/app_style.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -20,8 +21,8 @@ class DesignerStyle final : public QProxyStyle {
         // is made: pictures read and decoded that are rarely shown.
         if (icon == SP_ToolBarHorizontalExtensionButton ||
             icon == SP_ToolBarVerticalExtensionButton) {
-            return deferredIcon([style = baseStyle(), icon] {
-                return style->standardIcon(icon, nullptr, nullptr);
+            return deferredIcon([style = QPointer<QStyle>(baseStyle()), icon] {
+                return style ? style->standardIcon(icon, nullptr, nullptr) : QIcon();
             });
         }
         return QProxyStyle::standardIcon(icon, option, widget);
