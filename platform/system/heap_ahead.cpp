@@ -5,22 +5,12 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace velund {
-
-namespace {
-
-std::uintptr_t pageSize() {
-    const long size = ::sysconf(_SC_PAGESIZE);
-    return size > 0 ? static_cast<std::uintptr_t>(size) : 4096;
-}
-
-}  // namespace
 
 void growHeapAhead(std::size_t bytes) {
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
@@ -39,7 +29,8 @@ void growHeapAhead(std::size_t bytes) {
     const std::size_t freeTop = ::mallinfo2().keepcost;
     char* const end = static_cast<char*>(::sbrk(0));
     if (end == reinterpret_cast<char*>(-1) || freeTop == 0) return;
-    const std::uintptr_t page = pageSize();
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    const std::uintptr_t page = pageSize > 0 ? static_cast<std::uintptr_t>(pageSize) : 4096;
     char* const from =
         reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(end - freeTop) & ~(page - 1));
     // A hint: a kernel without it leaves the pages to be mapped when written.
@@ -47,18 +38,6 @@ void growHeapAhead(std::size_t bytes) {
 #else
     (void)bytes;
 #endif
-}
-
-std::size_t residentBytes(const void* start, std::size_t bytes) {
-    const std::uintptr_t page = pageSize();
-    const auto first = reinterpret_cast<std::uintptr_t>(start) & ~(page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes + page - 1) & ~(page - 1);
-    std::vector<unsigned char> resident((end - first) / page);
-    if (::mincore(reinterpret_cast<void*>(first), end - first, resident.data()) != 0) return 0;
-    std::size_t pages = 0;
-    for (unsigned char r : resident)
-        pages += r & 1;
-    return pages * page;
 }
 
 }  // namespace velund

@@ -18,8 +18,4 @@ namespace velund {
 
 void growHeapAhead(std::size_t bytes);
 
-// The part of [start, start + bytes) that is mapped in memory now, in bytes
-// (for the tests).
-std::size_t residentBytes(const void* start, std::size_t bytes);
-
 }  // namespace velund

@@ -228,19 +228,24 @@ std::vector<std::string> listFamilies(const std::string* family) {
     return families;
 }
 
+// The families of listFamilies(family), kept between runs as the answer to
+// `question`.
+std::vector<std::string> keptFamilies(const std::vector<std::string>& question,
+                                      const std::string* family) {
+    return font_answers::splitFields(
+        font_answers::answer(font_answers::joinFields(question),
+                             [family] { return font_answers::joinFields(listFamilies(family)); }));
+}
+
 }  // namespace
 
 std::vector<std::string> installedFontFamilies() {
-    return font_answers::splitFields(
-        font_answers::answer(font_answers::joinFields({"installed"}),
-                             [] { return font_answers::joinFields(listFamilies(nullptr)); }));
+    return keptFamilies({"installed"}, nullptr);
 }
 
 std::vector<std::string> installedFamiliesNamed(std::string_view family) {
     const std::string name(family);
-    return font_answers::splitFields(
-        font_answers::answer(font_answers::joinFields({"named", name}),
-                             [&] { return font_answers::joinFields(listFamilies(&name)); }));
+    return keptFamilies({"named", name}, &name);
 }
 
 }  // namespace velund

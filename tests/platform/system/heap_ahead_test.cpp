@@ -5,12 +5,27 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace velund {
 namespace {
+
+// The part of [start, start + bytes) that is in memory now, in bytes: whole
+// pages.
+std::size_t residentBytes(const void* start, std::size_t bytes) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(start) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes + page - 1) & ~(page - 1);
+    std::vector<unsigned char> resident((end - first) / page);
+    if (::mincore(reinterpret_cast<void*>(first), end - first, resident.data()) != 0) return 0;
+    std::size_t pages = 0;
+    for (unsigned char r : resident)
+        pages += r & 1;
+    return pages * page;
+}
 
 TEST(HeapAhead, TheHeapHasItsFreeTopMappedAndStillServesBlocks) {
     constexpr std::size_t kAhead = std::size_t{2} << 20;
